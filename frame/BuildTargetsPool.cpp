@@ -1,0 +1,91 @@
+#include "frame/BuildTargetsPool.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace Assets::Scripts::Build {
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error("Build targets asset: " + what); }
+
+std::string ReadString(const Json& object, const char* key, const std::string& where) {
+    auto found = object.find(key);
+    if (found == object.end()) return {};
+    if (!found->is_string()) Fail(where + key + " is not a string");
+    return found->get<std::string>();
+}
+
+std::int32_t ReadInt(const Json& object, const char* key, const std::string& where) {
+    auto found = object.find(key);
+    if (found == object.end()) return 0;
+    if (!found->is_number_integer()) Fail(where + key + " is not an integer");
+    const auto value = found->get<std::int64_t>();
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        Fail(where + key + " is out of range");
+    return static_cast<std::int32_t>(value);
+}
+
+template <Engine::NamedEnum E>
+E ReadEnum(const Json& object, const char* key, const std::string& where) {
+    const auto number = ReadInt(object, key, where);
+    const auto value = static_cast<E>(number);
+    if (!Engine::EnumName(value)) Fail(where + key + " has no such value: " + std::to_string(number));
+    return value;
+}
+
+BuildTarget ReadTarget(const Json& item, const std::string& where) {
+    if (!item.is_object()) Fail(where + "is not an object");
+    BuildTarget target;
+    target.Platform = ReadEnum<TargetPlatform>(item, "Platform", where);
+    target.Title = ReadString(item, "Title", where);
+    target.Game = ReadEnum<TargetGame>(item, "Game", where);
+    target.AppName = ReadString(item, "AppName", where);
+    target.BundleId = ReadString(item, "BundleId", where);
+    target.Version = ReadString(item, "Version", where);
+    target.AndroidVersionCode = ReadInt(item, "AndroidVersionCode", where);
+    target.iOSBuildNumber = ReadString(item, "iOSBuildNumber", where);
+    target.StoreUrl = ReadString(item, "StoreUrl", where);
+    target.SplashScreenScene = ReadString(item, "SplashScreenScene", where);
+    target.MainScene = ReadString(item, "MainScene", where);
+    target.SocialAppIndex = ReadInt(item, "SocialAppIndex", where);
+    target.AnalyticsConfigFileName = ReadString(item, "AnalyticsConfigFileName", where);
+    target.AppNameTerm = ReadString(item, "AppNameTerm", where);
+    return target;
+}
+
+}  // namespace
+
+BuildTargetsPool BuildTargetsPool::FromJson(std::string_view text) {
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) Fail("not valid JSON");
+    if (!root.is_object()) Fail("not a JSON object");
+
+    BuildTargetsPool pool;
+    auto targets = root.find("Targets");
+    if (targets == root.end() || !targets->is_array()) Fail("Targets is missing or not an array");
+    for (std::size_t i = 0; i < targets->size(); ++i)
+        pool.Targets.push_back(ReadTarget((*targets)[i], "Targets[" + std::to_string(i) + "]."));
+    pool.SelectedIndex = ReadInt(root, "SelectedIndex", "");
+    pool.Mode = ReadEnum<BuildMode>(root, "Mode", "");
+    if (pool.SelectedIndex < 0 || static_cast<std::size_t>(pool.SelectedIndex) >= pool.Targets.size())
+        Fail("SelectedIndex " + std::to_string(pool.SelectedIndex) + " is outside the " +
+             std::to_string(pool.Targets.size()) + " targets");
+    return pool;
+}
+
+const BuildTarget& BuildTargetsPool::GetSelectedTarget() const {
+    return Targets.at(static_cast<std::size_t>(SelectedIndex));
+}
+
+void BuildTargetsPool::SwitchTo(const BuildTarget& target) {
+    auto found = std::find_if(Targets.begin(), Targets.end(), [&](const BuildTarget& t) { return &t == &target; });
+    if (found == Targets.end()) found = std::find(Targets.begin(), Targets.end(), target);
+    if (found == Targets.end()) throw std::invalid_argument("Build target is not in the pool: " + target.Title);
+    SelectedIndex = static_cast<std::int32_t>(found - Targets.begin());
+}
+
+}  // namespace Assets::Scripts::Build

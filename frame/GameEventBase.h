@@ -1,0 +1,41 @@
+#pragma once
+// The subscriber-id half of an event channel: the ids of the subscriptions,
+// parallel to the callback list of the derived channel (entry i of both lists
+// belongs to the same subscription).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Crosswords {
+
+class GameEventBase {
+public:
+    // The id of a subscription made without a subscriber.
+    static constexpr std::int32_t NoSubscriber = -1;
+
+    GameEventBase() = default;
+    GameEventBase(const GameEventBase&) = delete;
+    GameEventBase& operator=(const GameEventBase&) = delete;
+    virtual ~GameEventBase() = default;
+
+    // Removes every subscription of this subscriber, keeping the order of the others.
+    void UnSubscribe(std::int32_t subscriberId);
+
+    std::size_t SubscriptionCount() const { return _subscriberIds.size(); }
+
+    // Expires when the channel is destroyed; lets a subscriber that outlives a
+    // channel tell whether it may still unsubscribe from it.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
+protected:
+    virtual void EraseCallbackAt(std::size_t index) = 0;
+
+    std::vector<std::int32_t> _subscriberIds;
+
+private:
+    std::shared_ptr<const void> _lifetime = std::make_shared<int>(0);
+};
+
+}  // namespace Crosswords
