@@ -1,0 +1,253 @@
+#include "catalogue/CrosswordsPoolLoader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "model/CrosswordDataValidator.h"
+#include "platform/core/Log.h"
+
+namespace Assets::Scripts {
+
+namespace {
+
+using nlohmann::json;
+using CrosswordModel::CrosswordData;
+using CrosswordModel::QuestionData;
+using CrosswordModel::QuestionDirection;
+
+// Reports faults in one fixed form: "CrosswordsPool. <file>: <text>."
+class Refusals {
+public:
+    Refusals(std::string_view fileName, std::vector<std::string>* faults) : _fileName(fileName), _faults(faults) {}
+
+    void Add(const std::string& text) {
+        std::string line = "CrosswordsPool. " + _fileName + ": " + text + ".";
+        Engine::Log::Error(line);
+        if (_faults != nullptr) _faults->push_back(std::move(line));
+    }
+
+private:
+    std::string _fileName;
+    std::vector<std::string>* _faults;
+};
+
+std::optional<std::int32_t> ReadInt(const json& object, const char* name, std::string& fault) {
+    auto it = object.find(name);
+    if (it == object.end()) {
+        fault = std::string(name) + " is missing";
+        return std::nullopt;
+    }
+    constexpr auto min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto max = std::numeric_limits<std::int32_t>::max();
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(max)) return static_cast<std::int32_t>(value);
+    } else if (it->is_number_integer()) {
+        const auto value = it->get<std::int64_t>();
+        if (value >= min && value <= max) return static_cast<std::int32_t>(value);
+    }
+    fault = std::string(name) + " is " + it->dump() + ", not a 32-bit whole number";
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadString(const json& object, const char* name, std::string& fault) {
+    auto it = object.find(name);
+    if (it == object.end()) {
+        fault = std::string(name) + " is missing";
+        return std::nullopt;
+    }
+    if (!it->is_string()) {
+        fault = std::string(name) + " is " + it->dump() + ", not a string";
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+// An enumeration value by its exact name; numbers are not accepted in a pool file.
+template <class E>
+std::optional<E> ReadEnum(const json& object, const char* name, std::string& fault) {
+    auto text = ReadString(object, name, fault);
+    if (!text) return std::nullopt;
+    for (const auto& [value, valueName] : Engine::EnumNames<E>::Values)
+        if (valueName == *text) return value;
+    std::string known;
+    for (const auto& [value, valueName] : Engine::EnumNames<E>::Values)
+        known += (known.empty() ? "" : ", ") + std::string(valueName);
+    fault = std::string(name) + " \"" + *text + "\" is not one of " + known;
+    return std::nullopt;
+}
+
+bool ReadQuestion(const json& item, QuestionData& question, std::string& fault) {
+    if (!item.is_object()) {
+        fault = "not an object";
+        return false;
+    }
+    auto x = ReadInt(item, "X", fault);
+    if (!x) return false;
+    auto y = ReadInt(item, "Y", fault);
+    if (!y) return false;
+    auto text = ReadString(item, "Question", fault);
+    if (!text) return false;
+    auto answer = ReadString(item, "Answer", fault);
+    if (!answer) return false;
+    auto direction = ReadEnum<QuestionDirection>(item, "Direction", fault);
+    if (!direction) return false;
+    question.X = *x;
+    question.Y = *y;
+    question.Question = std::move(*text);
+    question.Answer = std::move(*answer);
+    question.Direction = *direction;
+    return true;
+}
+
+bool ReadRecord(const json& item, CrosswordData& record, std::string& fault) {
+    if (!item.is_object()) {
+        fault = "not an object";
+        return false;
+    }
+    auto number = ReadInt(item, "Number", fault);
+    if (!number) return false;
+    auto difficulty = ReadEnum<Difficulty>(item, "Difficulty", fault);
+    if (!difficulty) return false;
+    record.Number = *number;
+    record.Difficulty = *difficulty;
+    auto width = ReadInt(item, "Width", fault);
+    if (!width) return false;
+    auto height = ReadInt(item, "Height", fault);
+    if (!height) return false;
+    record.Width = *width;
+    record.Height = *height;
+    auto questions = item.find("Questions");
+    if (questions == item.end() || !questions->is_array()) {
+        fault = questions == item.end() ? "Questions is missing" : "Questions is not a list";
+        return false;
+    }
+    record.Questions.reserve(questions->size());
+    for (std::size_t i = 0; i < questions->size(); ++i) {
+        QuestionData question;
+        if (!ReadQuestion((*questions)[i], question, fault)) {
+            fault = "Questions[" + std::to_string(i) + "]: " + fault;
+            return false;
+        }
+        record.Questions.push_back(std::move(question));
+    }
+    return true;
+}
+
+std::string Label(std::size_t index, const json& item) {
+    std::string label = "Crosswords[" + std::to_string(index) + "]";
+    if (item.is_object()) {
+        auto difficulty = item.find("Difficulty");
+        auto number = item.find("Number");
+        if (difficulty != item.end() && difficulty->is_string() && number != item.end() && number->is_number())
+            label += " (" + difficulty->get<std::string>() + " " + number->dump() + ")";
+    }
+    return label;
+}
+
+std::string Name(const CrosswordData& record) {
+    return Engine::EnumToString(record.Difficulty) + " " + std::to_string(record.Number);
+}
+
+}  // namespace
+
+CrosswordsPool CrosswordsPoolLoader::Parse(std::string_view jsonText, std::string_view fileName,
+                                           std::vector<std::string>* faults) {
+    Refusals refusals(fileName, faults);
+    CrosswordsPool pool;
+
+    json document;
+    try {
+        document = json::parse(jsonText.begin(), jsonText.end());
+    } catch (const json::exception& error) {
+        refusals.Add(std::string("not readable as JSON (") + error.what() + "), no puzzles loaded");
+        return pool;
+    }
+    if (!document.is_object()) {
+        refusals.Add("the pool is not a JSON object, no puzzles loaded");
+        return pool;
+    }
+    std::string fault;
+    auto postfix = ReadString(document, "IdPostfix", fault);
+    if (!postfix) {
+        refusals.Add(fault + ", no puzzles loaded");
+        return pool;
+    }
+    auto list = document.find("Crosswords");
+    if (list == document.end() || !list->is_array()) {
+        refusals.Add(std::string(list == document.end() ? "Crosswords is missing" : "Crosswords is not a list") +
+                     ", no puzzles loaded");
+        return pool;
+    }
+    pool.IdPostfix = std::move(*postfix);
+
+    // Each record on its own, then the numbering of each difficulty.
+    struct Candidate {
+        std::size_t index;
+        std::string label;
+        CrosswordData record;
+    };
+    std::vector<Candidate> sound;
+    std::map<std::pair<Difficulty, std::int32_t>, std::size_t> taken;  // (difficulty, number) -> record index
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const json& item = (*list)[i];
+        const std::string label = Label(i, item);
+        CrosswordData record;
+        if (!ReadRecord(item, record, fault)) {
+            refusals.Add(label + " refused: " + fault);
+            continue;
+        }
+        const auto recordFaults = CrosswordModel::CrosswordDataValidator::Validate(record);
+        if (!recordFaults.empty()) {
+            refusals.Add(label + " refused: " + CrosswordModel::CrosswordDataValidator::Describe(recordFaults));
+            continue;
+        }
+        auto [at, added] = taken.try_emplace({record.Difficulty, record.Number}, i);
+        if (!added) {
+            refusals.Add(label + " refused: " + Name(record) + " is already Crosswords[" + std::to_string(at->second) +
+                         "]");
+            continue;
+        }
+        sound.push_back({i, label, std::move(record)});
+    }
+
+    // The first missing number of each difficulty ends it.
+    std::map<Difficulty, std::int32_t> firstGap;
+    for (const auto& [value, name] : Engine::EnumNames<Difficulty>::Values) {
+        std::int32_t n = 1;
+        while (taken.count({value, n})) ++n;
+        firstGap[value] = n;
+    }
+    for (Candidate& candidate : sound) {
+        const std::int32_t gap = firstGap[candidate.record.Difficulty];
+        if (candidate.record.Number > gap) {
+            refusals.Add(candidate.label + " refused: " + Engine::EnumToString(candidate.record.Difficulty) + " " +
+                         std::to_string(gap) + " is missing, so the numbers of " +
+                         Engine::EnumToString(candidate.record.Difficulty) + " end at " + std::to_string(gap - 1));
+            continue;
+        }
+        pool.Crosswords.push_back(std::move(candidate.record));
+    }
+    return pool;
+}
+
+CrosswordsPool CrosswordsPoolLoader::LoadFile(const std::filesystem::path& path, std::vector<std::string>* faults) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Refusals(path.string(), faults).Add("cannot be opened, no puzzles loaded");
+        return {};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path.filename().string(), faults);
+}
+
+}  // namespace Assets::Scripts

@@ -1,0 +1,29 @@
+#include "model/CrosswordState.h"
+
+#include <stdexcept>
+
+namespace Assets::Scripts::CrosswordModel {
+
+std::string CrosswordState::ToChar(LetterCellState state) {
+    switch (state) {
+        case LetterCellState::Empty: return std::string(Empty);
+        case LetterCellState::Answered: return std::string(Answered);
+        case LetterCellState::Solved: return std::string(Solved);
+        case LetterCellState::Error: return std::string(Error);
+    }
+    throw std::invalid_argument("Not supported state: " + Engine::EnumToString(state));
+}
+
+LetterCellState CrosswordState::ToState(std::string_view ch) {
+    if (ch == Empty) return LetterCellState::Empty;
+    if (ch == Answered) return LetterCellState::Answered;
+    if (ch == Solved) return LetterCellState::Solved;
+    if (ch == Error) return LetterCellState::Error;
+    throw std::invalid_argument("Not supported ch: " + std::string(ch));
+}
+
+bool CrosswordState::IsStateCode(std::string_view ch) {
+    return ch == Empty || ch == Answered || ch == Solved || ch == Error;
+}
+
+}  // namespace Assets::Scripts::CrosswordModel
