@@ -12,7 +12,8 @@ namespace Engine {
 class PlayerPrefs {
 public:
     static IPreferenceStore& Store();
-    // Replaces the store in use; returns the previous one.
+    // Replaces the store in use; returns the previous one. An empty pointer
+    // installs a fresh in-memory store.
     static std::unique_ptr<IPreferenceStore> Install(std::unique_ptr<IPreferenceStore> store);
 };
 
