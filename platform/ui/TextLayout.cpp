@@ -37,8 +37,9 @@ void BreakWord(ITextMeasurer& measurer, std::string_view word, FontFace face, in
 }  // namespace
 
 std::vector<TextLine> TextLayout::BreakLines(ITextMeasurer& measurer, std::string_view text, FontFace face, int size,
-                                             bool wrap, float boxWidth) {
+                                             bool wrap, float boxWidth, bool* brokeWord) {
     std::vector<TextLine> lines;
+    if (brokeWord) *brokeWord = false;
     std::size_t paragraphStart = 0;
     while (true) {
         std::size_t paragraphEnd = text.find('\n', paragraphStart);
@@ -51,9 +52,10 @@ std::vector<TextLine> TextLayout::BreakLines(ITextMeasurer& measurer, std::strin
         } else {
             std::string current;
             auto place = [&](std::string_view word) {
-                if (NextCodePoint(word, 0) < word.size() && measurer.LineWidth(face, size, word) > boxWidth + Slack)
+                if (NextCodePoint(word, 0) < word.size() && measurer.LineWidth(face, size, word) > boxWidth + Slack) {
                     BreakWord(measurer, word, face, size, boxWidth, lines, current);
-                else
+                    if (brokeWord) *brokeWord = true;
+                } else
                     current = std::string(word);
             };
             std::size_t at = 0;
@@ -89,7 +91,7 @@ TextLayoutResult TextLayout::Compute(ITextMeasurer& measurer, std::string_view t
     auto layoutAt = [&](int size) {
         TextLayoutResult result;
         result.Size = size;
-        result.Lines = BreakLines(measurer, text, settings.Face, size, settings.Wrap, boxWidth);
+        result.Lines = BreakLines(measurer, text, settings.Face, size, settings.Wrap, boxWidth, &result.BrokeWord);
         float lineHeight = measurer.LineHeight(settings.Face, size);
         result.LineHeight = lineHeight * settings.LineSpacing;
         result.Height = result.Lines.empty()
@@ -100,19 +102,20 @@ TextLayoutResult TextLayout::Compute(ITextMeasurer& measurer, std::string_view t
         return result;
     };
     if (!settings.BestFit) return layoutAt(std::max(1, settings.FontSize));
+    auto fits = [](const TextLayoutResult& r) { return r.Fits && !r.BrokeWord; };
 
     int low = std::max(1, std::min(settings.MinSize, settings.MaxSize));
     int high = std::max(low, settings.MaxSize);
     TextLayoutResult best = layoutAt(high);
-    if (best.Fits) return best;
+    if (fits(best)) return best;
     TextLayoutResult smallest = layoutAt(low);
-    if (!smallest.Fits) return smallest;
+    if (!fits(smallest)) return smallest;
     best = std::move(smallest);
     // Invariant: `low` fits, `high` does not.
     while (high - low > 1) {
         int mid = low + (high - low) / 2;
         TextLayoutResult candidate = layoutAt(mid);
-        if (candidate.Fits) {
+        if (fits(candidate)) {
             low = mid;
             best = std::move(candidate);
         } else {

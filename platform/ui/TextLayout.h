@@ -3,7 +3,8 @@
 // Paragraphs split at '\n'; with wrapping on, lines break at spaces, and a word
 // wider than the box breaks between code points. Best fit picks the largest
 // whole size between the minimum and the maximum at which every line fits the
-// width and all lines fit the height (the minimum when none does).
+// width and all lines fit the height without breaking a word (the minimum when
+// none does).
 
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ struct TextLayoutResult {
     float Height = 0.0f;          // of all lines
     float Width = 0.0f;           // of the widest line
     bool Fits = true;             // every line fits the box at this size
+    bool BrokeWord = false;       // a word had to be split between lines
 };
 
 class TextLayout {
@@ -47,7 +49,7 @@ public:
 
     // Lines of `text` at one size; `wrap` false keeps every paragraph on one line.
     static std::vector<TextLine> BreakLines(ITextMeasurer& measurer, std::string_view text, FontFace face, int size,
-                                            bool wrap, float boxWidth);
+                                            bool wrap, float boxWidth, bool* brokeWord = nullptr);
 };
 
 }  // namespace Engine
