@@ -1,0 +1,78 @@
+#include "tools/puzzlegen/ClueChooser.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace PuzzleGen {
+
+namespace {
+
+std::string Key(const std::string& text) {
+    std::string k;
+    for (char c : text)
+        if (c != '+' && c != '-') k += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return k;
+}
+
+}  // namespace
+
+ClueChooser::ClueChooser(const Lexicon& lexicon, const DifficultyProfile& profile)
+    : _lexicon(lexicon), _profile(profile) {}
+
+std::vector<const Lexicon::Clue*> ClueChooser::Ranked(const Lexicon::Entry& entry, std::mt19937_64& rng) const {
+    std::vector<const Lexicon::Clue*> out;
+    for (char kind : _profile.ClueKinds) {
+        std::vector<const Lexicon::Clue*> ofKind;
+        for (const auto& c : entry.Clues)
+            if (c.Kind == kind) ofKind.push_back(&c);
+        // A little variety: sometimes the second clue of a kind leads.
+        if (ofKind.size() >= 2 && std::uniform_int_distribution<int>(0, 3)(rng) == 0) std::swap(ofKind[0], ofKind[1]);
+        out.insert(out.end(), ofKind.begin(), ofKind.end());
+    }
+    for (const auto& c : entry.Clues)
+        if (std::find(out.begin(), out.end(), &c) == out.end()) out.push_back(&c);
+    return out;
+}
+
+std::optional<std::vector<const Lexicon::Clue*>> ClueChooser::Choose(const std::vector<int>& entries,
+                                                                     const std::vector<int>& clueCell,
+                                                                     std::mt19937_64& rng) const {
+    const std::size_t n = entries.size();
+    std::vector<std::vector<const Lexicon::Clue*>> ranked(n);
+    for (std::size_t i = 0; i < n; ++i) ranked[i] = Ranked(_lexicon.Entries()[static_cast<std::size_t>(entries[i])], rng);
+
+    std::map<int, std::vector<std::size_t>> byCell;
+    for (std::size_t i = 0; i < n; ++i) byCell[clueCell[i]].push_back(i);
+
+    std::vector<const Lexicon::Clue*> chosen(n, nullptr);
+    std::set<std::string> usedTexts;
+    auto penalty = [&](const Lexicon::Clue* c, std::size_t rank) {
+        return static_cast<int>(rank) + (usedTexts.count(Key(c->Text)) ? 100 : 0);
+    };
+    for (const auto& [cell, answers] : byCell) {
+        if (answers.size() == 1) {
+            std::size_t a = answers[0];
+            int bestScore = 1 << 30;
+            for (std::size_t r = 0; r < ranked[a].size(); ++r) {
+                int s = penalty(ranked[a][r], r);
+                if (s < bestScore) { bestScore = s; chosen[a] = ranked[a][r]; }
+            }
+        } else {
+            std::size_t a = answers[0], b = answers[1];
+            int bestScore = 1 << 30;
+            for (std::size_t i = 0; i < ranked[a].size(); ++i)
+                for (std::size_t j = 0; j < ranked[b].size(); ++j) {
+                    if (ranked[a][i]->Lines + ranked[b][j]->Lines > 4) continue;
+                    if (Key(ranked[a][i]->Text) == Key(ranked[b][j]->Text)) continue;
+                    int s = penalty(ranked[a][i], i) + penalty(ranked[b][j], j);
+                    if (s < bestScore) { bestScore = s; chosen[a] = ranked[a][i]; chosen[b] = ranked[b][j]; }
+                }
+            if (bestScore == (1 << 30)) return std::nullopt;
+        }
+        for (std::size_t a : answers) usedTexts.insert(Key(chosen[a]->Text));
+    }
+    return chosen;
+}
+
+}  // namespace PuzzleGen

@@ -1,0 +1,30 @@
+#include "tools/puzzlegen/DifficultyProfile.h"
+
+namespace PuzzleGen {
+
+DifficultyProfile DifficultyProfile::For(Assets::Scripts::Difficulty level, bool german) {
+    using Assets::Scripts::Difficulty;
+    DifficultyProfile p;
+    p.Level = level;
+    switch (level) {
+    case Difficulty::Easy:
+        p.Width = 8; p.Height = 10; p.MaxLength = 8;
+        p.BandCost = {0, 0.0, 0.8, 2.0, -1, -1};
+        p.ClueKinds = "SHRG";
+        break;
+    case Difficulty::Normal:
+        p.Width = 9; p.Height = 12; p.MaxLength = 9;
+        p.BandCost = {0, 0.4, 0.0, 0.6, 1.8, -1};
+        p.ClueKinds = "SHRG";
+        break;
+    case Difficulty::Difficult:
+        p.Width = 10; p.Height = 14; p.MaxLength = 10;
+        p.BandCost = {0, 2.0, 1.0, 0.0, 0.2, 1.2};
+        p.ClueKinds = german ? "RS" : "GHRS";
+        break;
+    }
+    if (german && level == Difficulty::Easy) p.BandCost = {0, 0.0, 0.8, 2.0, 3.0, -1};
+    return p;
+}
+
+}  // namespace PuzzleGen

@@ -1,0 +1,76 @@
+#include "tools/puzzlegen/PoolBuilder.h"
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "tools/puzzlegen/PuzzleChecker.h"
+#include "tools/puzzlegen/PuzzleGenerator.h"
+
+namespace PuzzleGen {
+
+using Assets::Scripts::CrosswordModel::CrosswordData;
+
+PoolBuilder::PoolBuilder(const Lexicon& lexicon, const DifficultyProfile& profile)
+    : _lexicon(lexicon), _profile(profile) {}
+
+std::uint64_t PoolBuilder::SeedOf(std::uint64_t poolSeed, Assets::Scripts::Difficulty level, int attempt) {
+    // splitmix64 of the three inputs
+    std::uint64_t z = poolSeed * 0x9E3779B97F4A7C15ull + (static_cast<std::uint64_t>(level) << 40) +
+                      static_cast<std::uint64_t>(attempt);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+PoolBuilder::Result PoolBuilder::Build(const Options& options) const {
+    Result result;
+    result.Uses.assign(_lexicon.Entries().size(), 0);
+    PuzzleGenerator generator(_lexicon, _profile);
+    const int threads = std::max(1, options.Threads);
+    const int maxAttempts = options.Count * 4 + 64;
+
+    while (static_cast<int>(result.Records.size()) < options.Count && result.Attempts < maxAttempts) {
+        const int first = result.Attempts;
+        const int batch = options.BatchSize;
+        std::vector<std::optional<CrosswordData>> built(static_cast<std::size_t>(batch));
+        std::vector<double> seconds(static_cast<std::size_t>(batch), 0.0);
+        std::atomic<int> next{0};
+        auto work = [&] {
+            for (int k; (k = next.fetch_add(1)) < batch;) {
+                auto t0 = std::chrono::steady_clock::now();
+                built[static_cast<std::size_t>(k)] =
+                    generator.Generate(SeedOf(options.Seed, _profile.Level, first + k), result.Uses);
+                seconds[static_cast<std::size_t>(k)] =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (auto& t : pool) t.join();
+
+        for (int k = 0; k < batch && static_cast<int>(result.Records.size()) < options.Count; ++k) {
+            ++result.Attempts;
+            auto& record = built[static_cast<std::size_t>(k)];
+            if (!record) { ++result.Rejected; continue; }
+            bool ok = PuzzleChecker::Check(*record, &_profile).Faults.empty();
+            std::vector<int> entries;
+            for (const auto& q : record->Questions) {
+                int e = _lexicon.Find(q.Answer);
+                entries.push_back(e);
+                if (e < 0 || result.Uses[static_cast<std::size_t>(e)] >= PuzzleGenerator::MaxUses) ok = false;
+            }
+            if (!ok) { ++result.Rejected; continue; }
+            for (int e : entries) ++result.Uses[static_cast<std::size_t>(e)];
+            record->Number = static_cast<int>(result.Records.size()) + 1;
+            result.Records.push_back(std::move(*record));
+            result.Seconds.push_back(seconds[static_cast<std::size_t>(k)]);
+        }
+        if (options.Progress) options.Progress(static_cast<int>(result.Records.size()), options.Count);
+    }
+    return result;
+}
+
+}  // namespace PuzzleGen

@@ -1,0 +1,47 @@
+#pragma once
+// Builds the puzzles of one difficulty of a pool on several threads. Work goes
+// in fixed batches of seeds; a batch sees the answer uses of the batches
+// before it, and its puzzles are accepted in seed order, so the pool depends
+// on the seed only, not on the number of threads or their timing.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/CrosswordData.h"
+#include "tools/puzzlegen/DifficultyProfile.h"
+#include "tools/puzzlegen/Lexicon.h"
+
+namespace PuzzleGen {
+
+class PoolBuilder {
+public:
+    struct Options {
+        int Count = 150;
+        std::uint64_t Seed = 1;
+        int Threads = 1;
+        int BatchSize = 32;
+        // Called on the calling thread after each batch with (accepted, wanted).
+        std::function<void(int, int)> Progress;
+    };
+    struct Result {
+        std::vector<Assets::Scripts::CrosswordModel::CrosswordData> Records;  // numbered 1..N
+        std::vector<double> Seconds;  // per accepted puzzle, time to build it on one thread
+        int Attempts = 0;             // seeds tried
+        int Rejected = 0;             // built but refused (checks or answer uses)
+        std::vector<int> Uses;        // per lexicon entry
+    };
+
+    PoolBuilder(const Lexicon& lexicon, const DifficultyProfile& profile);
+
+    Result Build(const Options& options) const;
+
+    // The seed of attempt k of a difficulty.
+    static std::uint64_t SeedOf(std::uint64_t poolSeed, Assets::Scripts::Difficulty level, int attempt);
+
+private:
+    const Lexicon& _lexicon;
+    DifficultyProfile _profile;
+};
+
+}  // namespace PuzzleGen

@@ -1,0 +1,87 @@
+#include "tools/puzzlegen/PuzzleGenerator.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "tools/puzzlegen/ClueChooser.h"
+#include "tools/puzzlegen/GridFiller.h"
+#include "tools/puzzlegen/PatternGenerator.h"
+#include "tools/puzzlegen/WordIndex.h"
+
+namespace PuzzleGen {
+
+using Assets::Scripts::CrosswordModel::CrosswordData;
+using Assets::Scripts::CrosswordModel::QuestionData;
+
+namespace {
+constexpr std::int64_t kNodeBudget = 4000;  // fill steps per pattern before the next pattern
+}  // namespace
+
+PuzzleGenerator::PuzzleGenerator(const Lexicon& lexicon, const DifficultyProfile& profile)
+    : _lexicon(lexicon), _profile(profile) {}
+
+std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const std::vector<int>& uses, Stats* stats,
+                                                       int maxPatterns) const {
+    std::mt19937_64 rng(seed);
+    std::uniform_real_distribution<double> noise(0.0, 1.0);
+    std::vector<std::pair<int, double>> words;
+    const auto& entries = _lexicon.Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        double cost = _profile.BandCost[static_cast<std::size_t>(entries[i].Band)];
+        int used = i < uses.size() ? uses[i] : 0;
+        double r = noise(rng);
+        if (cost < 0 || used >= MaxUses) continue;
+        words.emplace_back(static_cast<int>(i), cost + 0.5 * used + 1.2 * r);
+    }
+    WordIndex index(_lexicon, std::move(words), _profile.MaxLength);
+    PatternGenerator patterns(_profile);
+    ClueChooser clues(_lexicon, _profile);
+    Stats local;
+
+    for (int attempt = 0; attempt < maxPatterns; ++attempt) {
+        auto pattern = patterns.Generate(rng);
+        ++local.Patterns;
+        if (!pattern) { ++local.FailedPatterns; continue; }
+        GridFiller filler(*pattern, index);
+        bool filled = filler.Fill(kNodeBudget);
+        local.Nodes += filler.Nodes();
+        if (!filled) continue;
+
+        const auto& runs = pattern->Runs();
+        std::vector<std::size_t> order(runs.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (runs[a].ClueCell != runs[b].ClueCell) return runs[a].ClueCell < runs[b].ClueCell;
+            return static_cast<int>(runs[a].Arrow) < static_cast<int>(runs[b].Arrow);
+        });
+        std::vector<int> entryOf, cellOf;
+        for (std::size_t r : order) {
+            entryOf.push_back(index.EntryOf(static_cast<int>(runs[r].Cells.size()), filler.Chosen()[r]));
+            cellOf.push_back(runs[r].ClueCell);
+        }
+        auto chosen = clues.Choose(entryOf, cellOf, rng);
+        if (!chosen) continue;
+
+        CrosswordData data;
+        data.Difficulty = _profile.Level;
+        data.Width = _profile.Width;
+        data.Height = _profile.Height;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const auto& run = runs[order[k]];
+            QuestionData q;
+            q.X = run.ClueCell % _profile.Width + 1;
+            q.Y = run.ClueCell / _profile.Width + 1;
+            q.Question = (*chosen)[k]->Text;
+            q.Answer = entries[static_cast<std::size_t>(entryOf[k])].Answer;
+            q.Direction = run.Arrow;
+            data.Questions.push_back(std::move(q));
+        }
+        if (stats) *stats = local;
+        return data;
+    }
+    if (stats) *stats = local;
+    return std::nullopt;
+}
+
+}  // namespace PuzzleGen
