@@ -1,0 +1,37 @@
+#pragma once
+// An axis-aligned rectangle: lower-left corner (x, y), width and height; y grows upward.
+
+#include <algorithm>
+
+#include "platform/core/Vector2.h"
+
+namespace Engine {
+
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
+    static constexpr Rect FromMinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+
+    constexpr float XMin() const { return x; }
+    constexpr float YMin() const { return y; }
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr Vector2 Min() const { return {x, y}; }
+    constexpr Vector2 Max() const { return {x + width, y + height}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+
+    // Edges included on the lower-left side, excluded on the upper-right side.
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Overlaps(const Rect& o) const {
+        return o.XMax() > XMin() && o.XMin() < XMax() && o.YMax() > YMin() && o.YMin() < YMax();
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "platform/core/Resources.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+struct ResourceState {
+    std::mutex Mutex;
+    std::filesystem::path Root;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+bool IsSafeName(std::string_view name) {
+    if (name.empty()) return false;
+    std::filesystem::path path{std::string(name)};
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+std::vector<std::filesystem::path> Candidates(const std::filesystem::path& root, std::string_view name) {
+    std::string base(name);
+    return {root / base, root / (base + ".json"), root / (base + ".txt")};
+}
+
+}  // namespace
+
+std::filesystem::path Resources::DefaultRoot() {
+#ifdef CW_SOURCE_DIR
+    return std::filesystem::path(CW_SOURCE_DIR) / "assets";
+#else
+    return std::filesystem::path("assets");
+#endif
+}
+
+std::filesystem::path Resources::Root() {
+    auto& s = State();
+    std::lock_guard lock(s.Mutex);
+    return s.Root.empty() ? DefaultRoot() : s.Root;
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+    auto& s = State();
+    std::lock_guard lock(s.Mutex);
+    s.Root = std::move(root);
+}
+
+std::optional<std::filesystem::path> Resources::PathOf(std::string_view name) {
+    if (!IsSafeName(name)) return std::nullopt;
+    std::error_code ec;
+    for (const auto& candidate : Candidates(Root(), name))
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    return std::nullopt;
+}
+
+LoadResult<std::string> Resources::LoadText(std::string_view name) {
+    const std::string label = "Resource '" + std::string(name) + "'";
+    if (!IsSafeName(name))
+        return LoadResult<std::string>::Failure(label + " has an invalid name: give a path relative to the assets folder.");
+    auto path = PathOf(name);
+    if (!path) {
+        std::string tried;
+        for (const auto& candidate : Candidates(Root(), name)) tried += (tried.empty() ? "" : ", ") + candidate.string();
+        return LoadResult<std::string>::Failure(label + " not found (tried " + tried + ").");
+    }
+    std::ifstream in(*path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) return LoadResult<std::string>::Failure(label + " could not be read from " + path->string() + ".");
+    return LoadResult<std::string>::Success(text.str());
+}
+
+LoadResult<nlohmann::json> Resources::LoadJson(std::string_view name) {
+    auto text = LoadText(name);
+    if (!text) return LoadResult<nlohmann::json>::Failure(text.Error());
+    try {
+        return LoadResult<nlohmann::json>::Success(nlohmann::json::parse(text.Value()));
+    } catch (const nlohmann::json::exception& ex) {
+        return LoadResult<nlohmann::json>::Failure("Resource '" + std::string(name) + "' is not valid JSON: " + ex.what());
+    }
+}
+
+}  // namespace Engine

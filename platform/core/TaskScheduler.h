@@ -1,0 +1,45 @@
+#pragma once
+// Engine-internal: the tasks and timers of all components, resumed and fired by
+// the frame driver. Game code uses Component::StartTask / Invoke.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/core/Task.h"
+
+namespace Engine {
+
+class Component;
+using TimerId = std::uint64_t;
+
+class TaskScheduler {
+public:
+    static TaskId Start(Component& owner, Task task);
+    static void Stop(TaskId id);
+    static bool IsRunning(TaskId id);
+
+    static TimerId AddTimer(Component& owner, std::string_view key, std::function<void()> call, double delay,
+                            double repeatRate);
+    static bool HasTimer(const Component& owner, std::string_view key, bool anyKey);
+    static void CancelTimers(const Component& owner, std::string_view key, bool anyKey);
+    static void CancelTimer(TimerId id);
+
+    static void StopTasks(const Component& owner);
+    // Drops every task and timer of the component.
+    static void DropOwner(Component& owner);
+
+    static void ResumeDueTasks();
+    static void FireDueTimers();
+    // Drops everything.
+    static void Reset();
+
+    // The per-component counts that let an owner without tasks or timers skip
+    // the lists.
+    static std::uint32_t& TaskCount(Component& owner);
+    static std::uint32_t& TimerCount(Component& owner);
+    static std::uint32_t TaskCount(const Component& owner);
+    static std::uint32_t TimerCount(const Component& owner);
+};
+
+}  // namespace Engine
