@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <stdexcept>
+
+#include "platform/core/Resources.h"
 
 namespace Assets::Scripts::Build {
 namespace {
@@ -57,7 +60,53 @@ BuildTarget ReadTarget(const Json& item, const std::string& where) {
     return target;
 }
 
+struct PoolState {
+    std::unique_ptr<BuildTargetsPool> Pool;
+    std::string Folder;
+    std::uint32_t Loads = 0;
+};
+
+PoolState& State() {
+    static PoolState state;
+    return state;
+}
+
 }  // namespace
+
+BuildTargetsPool& BuildTargetsPool::Get() {
+    auto& state = State();
+    if (!state.Pool) {
+        const std::string name = ResourcePath();
+        auto text = Engine::Resources::LoadText(name);
+        if (!text.Ok()) throw std::runtime_error("Build targets asset '" + name + "': " + text.Error());
+        try {
+            state.Pool = std::make_unique<BuildTargetsPool>(FromJson(text.Value()));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(std::string(error.what()) + " (in '" + name + "')");
+        }
+        ++state.Loads;
+    }
+    return *state.Pool;
+}
+
+void BuildTargetsPool::SetResourceFolder(std::string folder) {
+    auto& state = State();
+    if (state.Pool) throw std::logic_error("The build targets are loaded already from '" + ResourcePath() + "'.");
+    state.Folder = std::move(folder);
+}
+
+std::string BuildTargetsPool::ResourcePath() {
+    const auto& folder = State().Folder;
+    return folder.empty() ? std::string(ResourceName) : folder + "/" + std::string(ResourceName);
+}
+
+std::uint32_t BuildTargetsPool::LoadCount() { return State().Loads; }
+
+void BuildTargetsPool::UnloadForTests() {
+    auto& state = State();
+    state.Pool.reset();
+    state.Folder.clear();
+}
 
 BuildTargetsPool BuildTargetsPool::FromJson(std::string_view text) {
     Json root = Json::parse(text, nullptr, false);

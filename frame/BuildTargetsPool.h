@@ -1,6 +1,9 @@
 #pragma once
 // The build targets of the game and the one this build is, loaded from the
-// named resource "Targets" once per run.
+// named resource "Targets" once per run. Each game keeps its own "Targets"
+// asset in a folder of its own (targets/ZorvikCrosswords,
+// targets/LumethCrosswords); the executable names that folder before the
+// first use.
 //
 // The asset is JSON:
 //     { "Targets": [ { "Platform": 0, "Title": "...", "Game": 1, ... } ],
@@ -30,8 +33,21 @@ public:
     std::int32_t SelectedIndex = 0;
     BuildMode Mode = BuildMode::Development;
 
-    // The pool of this run, loaded from the resources on first use.
+    // The pool of this run, loaded from the resources on first use. A missing
+    // or broken asset throws std::runtime_error naming the asset and the fault.
     static BuildTargetsPool& Get();
+
+    // The folder under the assets root that holds this build's "Targets" asset
+    // (empty: the root). Only before the pool is loaded: std::logic_error after.
+    static void SetResourceFolder(std::string folder);
+    // The resource name the pool is loaded from, e.g. "targets/ZorvikCrosswords/Targets".
+    static std::string ResourcePath();
+    // Counts the loads of the run (1 after the first Get), so that holders of a
+    // cached target can tell a reload.
+    static std::uint32_t LoadCount();
+    // Forgets the loaded pool and the folder, so that the next Get loads afresh.
+    // For tests only.
+    static void UnloadForTests();
 
     // Reads and checks a pool from the asset's text.
     static BuildTargetsPool FromJson(std::string_view text);

@@ -1,0 +1,5 @@
+#include "app/GameApplication.h"
+
+int main(int argc, char** argv) {
+    return Crosswords::App::RunGame(Assets::Scripts::Build::TargetGame::ZorvikCrosswords, argc, argv);
+}
