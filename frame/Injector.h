@@ -55,82 +55,11 @@
 #include <utility>
 #include <vector>
 
+#include "frame/MemberCollector.h"
+#include "frame/TypeKey.h"
 #include "platform/core/TypeName.h"
 
 namespace Injection {
-
-// The identity of a type for binding and lookup: the C++ type and the name
-// messages use.
-struct TypeKey {
-    std::type_index Type;
-    std::string_view FullName;
-
-    template <Engine::NamedType T>
-    static TypeKey Of() {
-        return TypeKey{std::type_index(typeid(T)), T::TypeFullName};
-    }
-};
-
-class Injector;
-
-// One injectable member of a concrete type: its declared type and how to set it.
-struct InjectableMember {
-    TypeKey DeclaredType;
-    std::function<void(void* object, void* value)> Set;
-};
-
-using MemberList = std::vector<InjectableMember>;
-
-namespace Detail {
-
-// Collects the injected members of concrete type C from its table.
-template <class C>
-class MemberCollector {
-public:
-    MemberList Fields;
-    MemberList Properties;
-
-    template <class Owner, Engine::NamedType X>
-        requires std::is_base_of_v<Owner, C>
-    void Field(X* Owner::*member) {
-        Fields.push_back(Entry(member));
-    }
-
-    template <class Owner, Engine::NamedType X>
-        requires std::is_base_of_v<Owner, C>
-    void Property(X* Owner::*member) {
-        Properties.push_back(Entry(member));
-    }
-
-    template <class Owner, Engine::NamedType X>
-        requires std::is_base_of_v<Owner, C>
-    void Property(void (Owner::*setter)(X*)) {
-        Properties.push_back(InjectableMember{TypeKey::Of<X>(), [setter](void* object, void* value) {
-                                                  Owner& owner = *static_cast<C*>(object);
-                                                  (owner.*setter)(static_cast<X*>(value));
-                                              }});
-    }
-
-    template <class Base>
-        requires std::is_base_of_v<Base, C>
-    void Inherit() {
-        Base::DescribeInjections(*this);
-    }
-
-private:
-    template <class Owner, class X>
-    static InjectableMember Entry(X* Owner::*member) {
-        return InjectableMember{TypeKey::Of<X>(), [member](void* object, void* value) {
-                                    Owner& owner = *static_cast<C*>(object);
-                                    owner.*member = static_cast<X*>(value);
-                                }};
-    }
-};
-
-template <class C>
-constexpr bool Describes = requires(MemberCollector<C>& m) { C::DescribeInjections(m); };
-
-}  // namespace Detail
 
 class Injector {
 public:
