@@ -188,3 +188,6 @@ T* Component::GetComponent() const {
 }
 
 }  // namespace Engine
+
+// Components are written against Cloneable; most users of GameObject need it.
+#include "platform/core/Cloneable.h"
