@@ -137,7 +137,10 @@ void EventSystem::Process(const InputState& input) {
     if (input.ScrollDelta() != Vector2{}) Scroll(input.ScrollPosition(), input.ScrollDelta());
 }
 
-void EventSystem::Reset() { _pointers.clear(); }
+void EventSystem::Reset() {
+    _pointers.clear();
+    PixelDragThreshold = DefaultDragThreshold;
+}
 
 bool EventSystem::IsPointerOverGameObject() const {
     return std::any_of(_pointers.begin(), _pointers.end(), [](const auto& p) { return p.PointerEnter != nullptr; });

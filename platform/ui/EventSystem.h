@@ -28,12 +28,13 @@ public:
     static EventSystem& Current();
 
     // The UI's drag threshold in screen pixels.
-    int PixelDragThreshold = 10;
+    static constexpr int DefaultDragThreshold = 10;
+    int PixelDragThreshold = DefaultDragThreshold;
 
     // Runs the pointer and wheel events of the current frame (Input::State()).
     void Process();
     void Process(const InputState& input);
-    // Drops every pointer (scene changes and tests).
+    // Drops every pointer and restores the default threshold (between tests).
     void Reset();
 
     // The topmost tap target under a screen point, or null: graphics with
