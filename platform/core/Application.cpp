@@ -15,9 +15,10 @@ struct ApplicationState {
     Application::HandlerId NextId = 0;
 };
 
+// Never destroyed: objects alive at exit must not outlive the state they use.
 ApplicationState& State() {
-    static ApplicationState state;
-    return state;
+    static auto* state = new ApplicationState();
+    return *state;
 }
 
 }  // namespace

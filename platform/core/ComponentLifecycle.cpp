@@ -30,9 +30,10 @@ struct LifecycleState {
     std::vector<std::unique_ptr<Component>> DeadComponents;
 };
 
+// Never destroyed: objects alive at exit must not outlive the state they use.
 LifecycleState& State() {
-    static LifecycleState state;
-    return state;
+    static auto* state = new LifecycleState();
+    return *state;
 }
 
 std::string TypeNameOf(const Component& c) {

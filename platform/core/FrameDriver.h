@@ -27,6 +27,17 @@
 //      then the objects are detached and freed. Destructions requested by those
 //      hooks complete in the same phase.
 //
+// The design in brief: scenes own their root objects, objects own their children,
+// transform and components (GameObject.h). Hooks run synchronously where the
+// change happens (Awake/OnEnable on creation or activation, OnDisable on
+// deactivation), except inside an AwakeBatch (scene builds, Instantiate), which
+// holds them until the hierarchy is complete. Destroy only marks; phase 9 runs
+// the hooks and detaches, and the memory of everything destroyed in a frame
+// (DestroyImmediate included) is released after phase 9, so pointers collected
+// for the frame's loops stay valid. Tasks and timers live in one scheduler keyed
+// by their component (TaskScheduler.h); each component counts its own, so
+// deactivating a large subtree costs nothing for components without any.
+//
 // Deactivating or destroying an object drops its components' tasks and timers at
 // once. No hook runs for an object inactive in the hierarchy except OnDisable
 // when it becomes inactive. The hot path allocates nothing once its buffers

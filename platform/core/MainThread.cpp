@@ -16,9 +16,10 @@ struct QueueState {
     std::vector<std::function<void()>> Running;
 };
 
+// Never destroyed: objects alive at exit must not outlive the state they use.
 QueueState& State() {
-    static QueueState state;
-    return state;
+    static auto* state = new QueueState();
+    return *state;
 }
 
 }  // namespace

@@ -31,38 +31,42 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     _anchoredPosition += Vector2::Scale(shift, _pivot);
 }
 
+Rect RectTransform::RootParentRect() { return {0.0f, 0.0f, g_rootParentSize.x, g_rootParentSize.y}; }
+
 Rect RectTransform::ParentRect() const {
     auto* object = GetGameObject();
     auto* parent = object ? object->Parent() : nullptr;
     if (auto* parentRect = parent ? parent->GetRectTransform() : nullptr) return parentRect->GetRect();
-    return {0.0f, 0.0f, g_rootParentSize.x, g_rootParentSize.y};
+    return RootParentRect();
 }
 
-Rect RectTransform::GetRect() const {
-    Vector2 size = Vector2::Scale(ParentSize(), _anchorMax - _anchorMin) + _sizeDelta;
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vector2 size = Vector2::Scale(parent.Size(), _anchorMax - _anchorMin) + _sizeDelta;
     Vector2 min = -Vector2::Scale(_pivot, size);
     return {min.x, min.y, size.x, size.y};
 }
 
-Vector3 RectTransform::LocalPosition() const {
-    Rect parent = ParentRect();
+Vector2 RectTransform::LocalXYIn(const Rect& parent) const {
     Vector2 anchor = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
-    Vector2 reference = parent.Min() + Vector2::Scale(parent.Size(), anchor);
-    return Vector3(reference + _anchoredPosition, _localPosition.z);
+    return parent.Min() + Vector2::Scale(parent.Size(), anchor) + _anchoredPosition;
 }
 
+Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+
+Vector3 RectTransform::LocalPosition() const { return Vector3(LocalXYIn(ParentRect()), _localPosition.z); }
+
 void RectTransform::SetLocalPosition(Vector3 position) {
-    Rect parent = ParentRect();
-    Vector2 anchor = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
-    Vector2 reference = parent.Min() + Vector2::Scale(parent.Size(), anchor);
-    _anchoredPosition = position.XY() - reference;
+    Vector2 current = LocalXYIn(ParentRect()) - _anchoredPosition;
+    _anchoredPosition = position.XY() - current;
     _localPosition.z = position.z;
 }
 
 Rect RectTransform::WorldRect() const {
+    Vector3 offset, scale;
+    LocalToWorld(offset, scale);
     Rect r = GetRect();
-    Vector3 a = TransformPoint(Vector3(r.Min()));
-    Vector3 b = TransformPoint(Vector3(r.Max()));
+    Vector2 a = offset.XY() + Vector2::Scale(scale.XY(), r.Min());
+    Vector2 b = offset.XY() + Vector2::Scale(scale.XY(), r.Max());
     return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 

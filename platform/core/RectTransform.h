@@ -62,6 +62,13 @@ public:
     static void SetRootParentSize(Vector2 size);
 
 private:
+    friend class Transform;
+    const RectTransform* AsRectTransform() const override { return this; }
+    // The rectangle and local position for a given parent rectangle.
+    Rect RectIn(const Rect& parent) const;
+    Vector2 LocalXYIn(const Rect& parent) const;
+    static Rect RootParentRect();
+
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};

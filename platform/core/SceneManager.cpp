@@ -34,9 +34,10 @@ struct SceneState {
     std::vector<std::unique_ptr<Scene>> Retired;
 };
 
+// Never destroyed: objects alive at exit must not outlive the state they use.
 SceneState& State() {
-    static SceneState state;
-    return state;
+    static auto* state = new SceneState();
+    return *state;
 }
 
 // Destroys every root of the scene with its hooks; hooks that create new roots

@@ -46,9 +46,10 @@ struct SchedulerState {
     int FireDepth = 0;
 };
 
+// Never destroyed: objects alive at exit must not outlive the state they use.
 SchedulerState& State() {
-    static SchedulerState state;
-    return state;
+    static auto* state = new SchedulerState();
+    return *state;
 }
 
 std::string OwnerLabel(const Component* owner) {

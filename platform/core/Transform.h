@@ -31,7 +31,14 @@ public:
 
     Transform* ParentTransform() const;
 
+    // The map from this object's local space to world space: world = offset +
+    // scale * local (component-wise). One walk up and down the ancestors.
+    void LocalToWorld(Vector3& offset, Vector3& scale) const;
+
 protected:
+    friend class RectTransform;
+    virtual const RectTransform* AsRectTransform() const { return nullptr; }
+
     Vector3 _localPosition{};
     Vector3 _localScale = Vector3::One();
 };
