@@ -1,6 +1,8 @@
 #include "model/CrosswordDataValidator.h"
 
 #include <cstddef>
+#include <set>
+#include <utility>
 #include <type_traits>
 
 #include "model/Question.h"
@@ -66,6 +68,7 @@ std::vector<std::string> CrosswordDataValidator::Validate(const CrosswordData& r
     };
 
     // Clues and their answers, each on its own.
+    std::set<std::pair<int, int>> reportedOverlaps;
     for (std::size_t i = 0; i < record.Questions.size(); ++i) {
         const QuestionData& clue = record.Questions[i];
         if (!inside(clue.X, clue.Y)) {
@@ -113,8 +116,10 @@ std::vector<std::string> CrosswordDataValidator::Validate(const CrosswordData& r
             }
             int& through = horizontal ? here.horizontalClue : here.verticalClue;
             if (through >= 0) {
-                faults.push_back(Clue(i) + " and " + Clue(static_cast<std::size_t>(through)) + " both run " +
-                                 (horizontal ? "horizontally" : "vertically") + " through " + Position(x, y));
+                // Reported once per pair, at the first shared cell.
+                if (reportedOverlaps.insert({through, static_cast<int>(i)}).second)
+                    faults.push_back(Clue(i) + " and " + Clue(static_cast<std::size_t>(through)) + " both run " +
+                                     (horizontal ? "horizontally" : "vertically") + " through " + Position(x, y));
             } else {
                 through = static_cast<int>(i);
             }
