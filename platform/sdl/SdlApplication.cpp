@@ -1,0 +1,343 @@
+#include "platform/sdl/SdlApplication.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/core/Application.h"
+#include "platform/core/Device.h"
+#include "platform/core/FrameDriver.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "platform/sdl/DeviceIdFile.h"
+#include "platform/sdl/PreferenceDump.h"
+#include "platform/sdl/ReplayPlayer.h"
+#include "platform/sdl/SdlDeviceInfo.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlFontLibrary.h"
+#include "platform/sdl/SdlInputTracker.h"
+#include "platform/sdl/SdlLocale.h"
+#include "platform/sdl/SdlMixerAudioDevice.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SdlTextMeasurer.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/store/PlayerDataFolder.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#include "platform/ui/ApplicationControl.h"
+#include "platform/ui/Audio.h"
+#include "platform/ui/FrameRequests.h"
+#include "platform/ui/SceneDump.h"
+#include "platform/ui/SceneRenderer.h"
+#include "platform/ui/TextMeasurer.h"
+#include "platform/ui/UiFrame.h"
+#include "platform/ui/Url.h"
+
+namespace Engine {
+namespace {
+
+constexpr double FixedDelta = 1.0 / 60.0;
+
+}  // namespace
+
+int SdlApplication::Main(const AppInfo& info, int argc, const char* const* argv,
+                         const std::function<void(SdlApplication&)>& registerScenes, int firstScene) {
+    std::string error;
+    auto options = AppOptions::Parse(argc, argv, error);
+    std::string program = argc > 0 ? argv[0] : info.GameName;
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(), AppOptions::Usage(program).c_str());
+        return 2;
+    }
+    if (options->Help) {
+        std::fputs(AppOptions::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    SdlApplication app(info, *options);
+    if (registerScenes) registerScenes(app);
+    return app.Run(firstScene);
+}
+
+SdlApplication::SdlApplication(AppInfo info, AppOptions options) : _info(std::move(info)), _options(std::move(options)) {
+    if (_info.Title.empty()) _info.Title = _info.GameName;
+}
+
+SdlApplication::~SdlApplication() { Shutdown(); }
+
+void SdlApplication::RegisterScene(int buildIndex, std::string name, SceneManager::Builder builder) {
+    SceneManager::RegisterScene(buildIndex, std::move(name), std::move(builder));
+}
+
+int SdlApplication::Run(int firstScene) {
+    if (_options.DumpPrefs) {
+        auto store = SqlitePreferenceStore::OpenForGame(_info.GameName, _options.DataDir
+                                                                              ? std::optional<std::filesystem::path>(*_options.DataDir)
+                                                                              : std::nullopt);
+        PreferenceDump::Write(std::cout, *store);
+        std::cout.flush();
+        return 0;
+    }
+    if (!Start(firstScene)) {
+        Shutdown();
+        return 1;
+    }
+    while (RunFrame()) {
+    }
+    int code = Finish();
+    Shutdown();
+    return code;
+}
+
+bool SdlApplication::FixedStep() const { return _options.Headless || _replay != nullptr; }
+
+bool SdlApplication::Start(int firstScene) {
+    if (_started) return true;
+    if (_options.ReplayFile) {
+        std::string error;
+        auto script = ReplayScript::Load(*_options.ReplayFile, error);
+        if (!script) {
+            Log::Error("Replay. " + error);
+            _failed = true;
+            return false;
+        }
+        _replay = std::make_unique<ReplayPlayer>(std::move(*script));
+    }
+    if (_options.Headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // we track fingers ourselves
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SdlApplication. SDL_Init failed: ") + SDL_GetError());
+        return false;
+    }
+    _sdlStarted = true;
+
+    // Preference store and device id in the player's data folder.
+    std::optional<std::filesystem::path> dataOverride;
+    if (_options.DataDir) dataOverride = *_options.DataDir;
+    std::filesystem::path dataDir = PlayerDataFolder::Prepare(_info.GameName, dataOverride);
+    _previousStore = PlayerPrefs::Install(SqlitePreferenceStore::OpenForGame(_info.GameName, dataOverride));
+    _storeInstalled = true;
+
+    DisplayOptions display;
+    display.Headless = _options.Headless;
+    display.Width = _options.Width;
+    display.Height = _options.Height;
+    display.Title = _info.Title;
+    display.SoftwareRenderer = _options.SoftwareRenderer;
+    _display = SdlDisplay::Create(display);
+    if (!_display) return false;
+    _displayGeneration = _display->Generation();
+
+    _fonts = std::make_shared<SdlFontLibrary>();
+    TextMeasurer::Install(std::make_unique<SdlTextMeasurer>(_fonts));
+    _painter = std::make_unique<SdlPainter>(_display->Renderer(), _fonts);
+    _input = std::make_unique<SdlInputTracker>(Input::State());
+    UiFrame::Reset();
+    ApplicationControl::Reset();
+
+    if (!_options.Headless) {
+        if (auto mixer = SdlMixerAudioDevice::Open(Resources::Root().string())) Audio::Install(std::move(mixer));
+        SDL_StartTextInput();
+    } else {
+        Log::Info("Audio. Headless: no sound device.");
+    }
+    Url::Install(std::make_unique<SdlUrlOpener>());
+    ApplicationControl::SetMoveToBackgroundHandler([this] {
+        if (_display && _display->Window())
+            SDL_MinimizeWindow(_display->Window());
+        else
+            SetPaused(true);
+    });
+
+    SdlDeviceSettings device;
+    device.Insets = _options.SafeArea;
+    device.DarkMode = _options.Dark;
+    device.UniqueId = DeviceIdFile::LoadOrCreate(dataDir.string());
+    device.ApplicationVersion = _info.Version;
+    device.Language = SdlLocale::SystemLanguage();
+    Device::Install(std::make_unique<SdlDeviceInfo>(*_display, device));
+
+    if (!_options.Frames && _options.Headless && !_replay) _options.Frames = 1;
+    _startCounter = SDL_GetPerformanceCounter();
+    if (SceneManager::HasScene(firstScene))
+        SceneManager::LoadSceneAsync(firstScene);
+    else
+        Log::Warning("SdlApplication. No scene registered under build index " + std::to_string(firstScene) + ".");
+    _started = true;
+    return true;
+}
+
+void SdlApplication::SetPaused(bool paused) {
+    if (Application::IsPaused() != paused) Application::SetPaused(paused);
+}
+
+void SdlApplication::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: _quit = true; return;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); return;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    if (_display->SyncSize()) _forceRedraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: _forceRedraw = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+                default: break;
+            }
+            _input->Handle(event);
+            _inputThisFrame = true;
+            return;
+        default:
+            if (_input->Handle(event)) _inputThisFrame = true;
+            return;
+    }
+}
+
+void SdlApplication::CollectEvents() {
+    SDL_Event event;
+    if (!FixedStep()) {
+        if (_idleFrames >= 2) {
+            // Nothing is going on: sleep until an event arrives or the next wake-up.
+            if (SDL_WaitEventTimeout(&event, IdleWakeMilliseconds)) HandleEvent(event);
+        } else {
+            // Pace to 60 frames a second, taking events as they come.
+            double frameEnd = _lastTime + FixedDelta;
+            while (true) {
+                double now = static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+                int wait = static_cast<int>((frameEnd - now) * 1000.0);
+                if (wait <= 0 || _framesRun == 0) break;
+                if (SDL_WaitEventTimeout(&event, wait)) HandleEvent(event);
+            }
+        }
+    }
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+bool SdlApplication::RunFrame() {
+    if (!_started || _quit) return false;
+    if (_replay && !_replay->BeforeFrame(*this)) {
+        if (_replay->Failed()) {
+            Log::Error("Replay. " + _replay->Error());
+            _failed = true;
+        }
+        _quit = true;
+        return false;
+    }
+    _inputThisFrame = false;
+    CollectEvents();
+    if (_quit) return false;
+
+    double now = FixedStep() ? static_cast<double>(_framesRun) * FixedDelta
+                             : static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
+                                   static_cast<double>(SDL_GetPerformanceFrequency());
+    float delta = static_cast<float>(_framesRun == 0 ? FixedDelta : now - _lastTime);
+    _lastTime = now;
+
+    if (_display->Generation() != _displayGeneration) {
+        _displayGeneration = _display->Generation();
+        _painter->SetRenderer(_display->Renderer());
+        _forceRedraw = true;
+    }
+    const int width = _display->Width(), height = _display->Height();
+    _input->SetScreen(width, height, _display->PixelsPerPoint());
+    _input->Step(delta);
+    bool input = UiFrame::Begin(width, height) || _inputThisFrame;
+    FrameDriver::Tick(now);
+    ++_framesRun;
+
+    SceneRenderer::Render(_list, width, height);
+    std::uint64_t hash = _list.Hash();
+    bool changed = _forceRedraw || hash != _lastHash;
+    if (changed) {
+        _painter->Execute(_list);
+        _display->Present();
+        ++_framesDrawn;
+        _lastHash = hash;
+        _forceRedraw = false;
+    }
+    bool busy = input || changed || FrameRequests::TakeRequest() || _input->IsAnimating();
+    _idleFrames = busy ? 0 : _idleFrames + 1;
+
+    if (ApplicationControl::IsQuitRequested()) _quit = true;
+    if (_options.Frames && _framesRun >= static_cast<std::uint64_t>(*_options.Frames)) _quit = true;
+    return !_quit;
+}
+
+int SdlApplication::Finish() {
+    if (_started) {
+        if (_options.ScreenshotFile && !Screenshot(*_options.ScreenshotFile)) _failed = true;
+        if (_options.DumpSceneFile && !DumpScene(*_options.DumpSceneFile)) _failed = true;
+        PlayerPrefs::Store().Flush();
+    }
+    return _failed ? 1 : 0;
+}
+
+void SdlApplication::Shutdown() {
+    if (_started || _sdlStarted) {
+        World::Reset(false);
+        Device::Install(nullptr);
+        Url::Install(nullptr);
+        Audio::Install(nullptr);
+        ApplicationControl::Reset();
+        UiFrame::Reset();
+        _painter.reset();
+        TextMeasurer::Install(nullptr);
+        _fonts.reset();
+        _input.reset();
+        _display.reset();
+    }
+    if (_storeInstalled) {
+        PlayerPrefs::Install(std::move(_previousStore));  // the game's store commits as it closes
+        _storeInstalled = false;
+    }
+    if (_sdlStarted) {
+        SDL_StopTextInput();
+        SDL_Quit();
+        _sdlStarted = false;
+    }
+    _started = false;
+}
+
+int SdlApplication::Width() const { return _display ? _display->Width() : 0; }
+int SdlApplication::Height() const { return _display ? _display->Height() : 0; }
+
+void SdlApplication::Push(const SDL_Event& event) {
+    SDL_Event copy = event;
+    if (SDL_PushEvent(&copy) < 0) Log::Error(std::string("SdlApplication. Cannot queue an event: ") + SDL_GetError());
+}
+
+void SdlApplication::Resize(int width, int height) {
+    if (!_display) return;
+    _display->Resize(width, height);
+    if (_display->Generation() != _displayGeneration) {
+        _displayGeneration = _display->Generation();
+        _painter->SetRenderer(_display->Renderer());
+    }
+    _forceRedraw = true;
+}
+
+bool SdlApplication::Screenshot(const std::string& path) {
+    if (!_display) return false;
+    // A window's back buffer is undefined after a present: draw the last frame again.
+    _painter->Execute(_list);
+    bool ok = _display->SavePng(path);
+    if (!_display->IsHeadless()) _display->Present();
+    if (ok) Log::Info("SdlApplication. Screenshot written to " + path + ".");
+    return ok;
+}
+
+bool SdlApplication::DumpScene(const std::string& path) {
+    if (!_display) return false;
+    return SceneDump::Write(path, _display->Width(), _display->Height());
+}
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#pragma once
+// The SDL2 back end's application: opens the window (or, headless, a memory
+// surface on SDL's dummy driver), installs the engine services (preference
+// store, device, text measurer, audio, link opener), loads the first scene and
+// runs the main loop. Each frame: SDL events become input, the UI frame begins,
+// the frame driver ticks, the scene is drawn into a draw list, and the list is
+// executed only when it differs from the last one drawn.
+//
+// Frames only when needed: when a frame had no input, no frame request
+// (FrameRequests: tweens, scroll inertia, animators), no synthetic gesture and
+// drew nothing new, the windowed loop waits for events (waking every
+// IdleWakeMilliseconds to let timers and tasks run, drawing only if something
+// changed). Headless runs and replays use a fixed 1/60 s step and never wait.
+//
+//     int main(int argc, char** argv) {
+//         return Engine::SdlApplication::Main({"ZorvikCrosswords", "1.0.0"}, argc, argv,
+//             [](Engine::SdlApplication& app) { app.RegisterScene(0, "Splash", BuildSplash); ... });
+//     }
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/SceneManager.h"
+#include "platform/sdl/AppOptions.h"
+#include "platform/sdl/IReplayHost.h"
+#include "platform/ui/DrawList.h"
+
+namespace Engine {
+
+class IPreferenceStore;
+class ReplayPlayer;
+class SdlDisplay;
+class SdlFontLibrary;
+class SdlInputTracker;
+class SdlPainter;
+
+struct AppInfo {
+    std::string GameName;            // also the name of its data folder
+    std::string Version = "1.0.0";
+    std::string Title;               // window title; the game name when empty
+};
+
+class SdlApplication final : public IReplayHost {
+public:
+    // Parses the command line, lets `registerScenes` register the scenes, runs
+    // and returns the process exit code (0; 1 when something failed; 2 for a
+    // bad command line). --help prints the usage and returns 0.
+    static int Main(const AppInfo& info, int argc, const char* const* argv,
+                    const std::function<void(SdlApplication&)>& registerScenes, int firstScene = 0);
+
+    SdlApplication(AppInfo info, AppOptions options);
+    ~SdlApplication() override;
+    SdlApplication(const SdlApplication&) = delete;
+    SdlApplication& operator=(const SdlApplication&) = delete;
+
+    void RegisterScene(int buildIndex, std::string name, SceneManager::Builder builder);
+    // Start, frames until the end, Finish.
+    int Run(int firstScene = 0);
+
+    // --- step by step (tests, benchmarks) ---------------------------------------
+    // Opens everything and queues the load of the first scene; false on failure.
+    bool Start(int firstScene = 0);
+    // One frame; false once the run should end (quit, frame limit, replay over).
+    bool RunFrame();
+    // The end-of-run screenshot and scene dump; returns the exit code.
+    int Finish();
+
+    std::uint64_t FramesRun() const { return _framesRun; }
+    std::uint64_t FramesDrawn() const { return _framesDrawn; }
+    SdlDisplay& Display() const { return *_display; }
+    const DrawList& LastDrawList() const { return _list; }
+    const AppOptions& Options() const { return _options; }
+    // How long an idle windowed loop sleeps between wake-ups.
+    int IdleWakeMilliseconds = 250;
+
+    // --- IReplayHost ------------------------------------------------------------
+    int Width() const override;
+    int Height() const override;
+    void Push(const SDL_Event& event) override;
+    void Resize(int width, int height) override;
+    bool Screenshot(const std::string& path) override;
+    bool DumpScene(const std::string& path) override;
+
+private:
+    bool FixedStep() const;
+    void CollectEvents();
+    void HandleEvent(const SDL_Event& event);
+    void SetPaused(bool paused);
+    void Shutdown();
+
+    AppInfo _info;
+    AppOptions _options;
+    bool _sdlStarted = false;
+    bool _started = false;
+    bool _quit = false;
+    bool _failed = false;
+    std::unique_ptr<SdlDisplay> _display;
+    std::shared_ptr<SdlFontLibrary> _fonts;
+    std::unique_ptr<SdlPainter> _painter;
+    std::unique_ptr<SdlInputTracker> _input;
+    std::unique_ptr<ReplayPlayer> _replay;
+    std::unique_ptr<IPreferenceStore> _previousStore;
+    bool _storeInstalled = false;
+    DrawList _list;
+    std::uint64_t _lastHash = 0;
+    bool _forceRedraw = true;
+    unsigned _displayGeneration = 0;
+    std::uint64_t _framesRun = 0;
+    std::uint64_t _framesDrawn = 0;
+    int _idleFrames = 0;
+    std::uint64_t _startCounter = 0;
+    double _lastTime = 0.0;
+    bool _inputThisFrame = false;
+};
+
+}  // namespace Engine
