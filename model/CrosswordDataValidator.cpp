@@ -20,7 +20,15 @@ struct Slot {
     int verticalClue = -1;           // the vertical answer through here
 };
 
-std::string Position(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string Position(int x, int y) {
+    // Appended piece by piece: GCC 12 at -O2 warns falsely (-Wrestrict) on "(" + std::to_string(x).
+    std::string text = "(";
+    text += std::to_string(x);
+    text += ',';
+    text += std::to_string(y);
+    text += ')';
+    return text;
+}
 
 std::string Clue(std::size_t index) { return "Questions[" + std::to_string(index) + "]"; }
 

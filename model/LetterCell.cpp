@@ -47,7 +47,12 @@ void LetterCell::MarkError() {
 }
 
 std::string LetterCell::ToString() const {
-    return "(" + std::to_string(X) + "," + std::to_string(Y) + ") - '" + CorrectLetter + "' - '" + CurrentLetter + "'";
+    std::string text = "(";
+    text += std::to_string(X);
+    text += ',';
+    text += std::to_string(Y);
+    text += ") - '" + CorrectLetter + "' - '" + CurrentLetter + "'";
+    return text;
 }
 
 void LetterCell::Redraw() {
