@@ -13,8 +13,8 @@
 #include "catalogue/CrosswordsPoolLoader.h"
 #include "model/Crossword.h"
 #include "model/CrosswordDataValidator.h"
-#include "tests/model/LogRecorder.h"
 #include "tests/model/MemoryStoreScope.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ std::string Pool(const json& crosswords, const json& postfix = "_t") {
 class CrosswordsPoolLoaderTest : public ::testing::Test {
 protected:
     Tests::MemoryStoreScope store;
-    Tests::LogRecorder log;
+    Engine::Testing::LogCapture log;
 };
 
 TEST_F(CrosswordsPoolLoaderTest, ASoundPoolLoadsEveryRecord) {
@@ -94,7 +94,6 @@ TEST_F(CrosswordsPoolLoaderTest, ASoundPoolLoadsEveryRecord) {
         for (int x = 1; x <= crossword.Width; ++x)
             for (int y = 1; y <= crossword.Height; ++y) EXPECT_NE(crossword.Cells[x][y], nullptr) << crossword.Id;
     }
-    EXPECT_TRUE(log.Of(Engine::LogType::Error).empty());
 }
 
 TEST_F(CrosswordsPoolLoaderTest, EachMalformedRecordIsRefusedWithItsFault) {
@@ -169,7 +168,8 @@ TEST_F(CrosswordsPoolLoaderTest, EachMalformedRecordIsRefusedWithItsFault) {
     for (const Case& c : cases) {
         json bad = Sample("Easy", 2);
         c.spoil(bad);
-        log.Messages.clear();
+        log.Clear();
+        log.ExpectError("CrosswordsPool. spoiled.json: ");
         std::vector<std::string> faults;
         const CrosswordsPool pool =
             CrosswordsPoolLoader::Parse(Pool({Small("Easy", 1), bad, Small("Normal", 1)}), "spoiled.json", &faults);
@@ -189,6 +189,7 @@ TEST_F(CrosswordsPoolLoaderTest, EachMalformedRecordIsRefusedWithItsFault) {
 }
 
 TEST_F(CrosswordsPoolLoaderTest, TheRecordIsNamedByIndexDifficultyAndNumber) {
+    log.ExpectError("CrosswordsPool. english.json: ");
     json bad = Sample("Normal", 2);
     bad["Questions"][1]["Answer"] = "BXDEF";
     std::vector<std::string> faults;
@@ -200,6 +201,7 @@ TEST_F(CrosswordsPoolLoaderTest, TheRecordIsNamedByIndexDifficultyAndNumber) {
 }
 
 TEST_F(CrosswordsPoolLoaderTest, NumbersRunFromOneWithoutGapsPerDifficulty) {
+    log.ExpectError("CrosswordsPool. gaps.json: ");
     json badEasy2 = Small("Easy", 2);
     badEasy2["Questions"][1]["Answer"] = "ACe";
     const std::string text = Pool({
@@ -235,6 +237,8 @@ TEST_F(CrosswordsPoolLoaderTest, NumbersRunFromOneWithoutGapsPerDifficulty) {
 }
 
 TEST_F(CrosswordsPoolLoaderTest, AFileThatCannotServeGivesAnEmptyPool) {
+    log.ExpectError("CrosswordsPool. broken.json: ");
+    log.ExpectError("missing.json: cannot be opened, no puzzles loaded.");
     struct Case {
         const char* name;
         std::string text;

@@ -9,9 +9,9 @@
 
 #include "model/Crossword.h"
 #include "model/CrosswordState.h"
-#include "tests/model/LogRecorder.h"
 #include "tests/model/MemoryStoreScope.h"
 #include "tests/model/SamplePuzzles.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
     }
 
     Tests::MemoryStoreScope store;
-    Tests::LogRecorder log;
+    Engine::Testing::LogCapture log;
 };
 
 TEST(CrosswordStateCodes, EachStateHasItsCode) {
@@ -177,7 +177,8 @@ TEST_F(CrosswordStateTest, ARecordThatDoesNotFitIsIgnoredAndOverwrittenByTheNext
     };
     for (const Case& c : cases) {
         Store(c.letters, c.states);
-        log.Messages.clear();
+        log.Clear();
+        log.ExpectWarning("Crossword. Stored state of Easy1 ignored: ");
 
         Crossword crossword(Tests::Sample5x5(), "");
 
@@ -199,7 +200,7 @@ TEST_F(CrosswordStateTest, AnEmptyStoredLettersStringMeansNothingWasSaved) {
     Store("", "garbage");
     Crossword crossword(Tests::Sample5x5(), "");
     EXPECT_EQ(States(crossword), std::string(20, ' '));
-    EXPECT_TRUE(log.Of(Engine::LogType::Warning).empty());
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/Crossword.h"
-#include "tests/model/LogRecorder.h"
 #include "tests/model/MemoryStoreScope.h"
 #include "tests/model/SamplePuzzles.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using Tests::Clue;
 class CrosswordTest : public ::testing::Test {
 protected:
     Tests::MemoryStoreScope store;
-    Tests::LogRecorder log;
+    Engine::Testing::LogCapture log;
 };
 
 LetterCell* LetterAt(const Crossword& crossword, int x, int y) { return dynamic_cast<LetterCell*>(crossword.Cells[x][y]); }
