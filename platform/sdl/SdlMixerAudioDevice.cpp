@@ -24,8 +24,10 @@ bool OpenMixer() {
 std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string assetsRoot) {
     if (!OpenMixer()) {
         Log::Info(std::string("Audio. No sound device: ") + Mix_GetError() + "; playing to SDL's dummy driver.");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!OpenMixer()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);  // over SDL_AUDIODRIVER too
+        bool opened = OpenMixer();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!opened) {
             Log::Info(std::string("Audio. Cannot open any audio device (") + Mix_GetError() + "); the game runs silent.");
             return nullptr;
         }
