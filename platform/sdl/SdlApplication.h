@@ -67,6 +67,8 @@ public:
     bool RunFrame();
     // The end-of-run screenshot and scene dump; returns the exit code.
     int Finish();
+    // Draws the next frame even if it looks like the last one.
+    void ForceRedraw() { _forceRedraw = true; }
 
     std::uint64_t FramesRun() const { return _framesRun; }
     std::uint64_t FramesDrawn() const { return _framesDrawn; }

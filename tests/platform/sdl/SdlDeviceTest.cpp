@@ -1,0 +1,104 @@
+// What the back end reports about the device, and the idle main loop.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/core/Device.h"
+#include "platform/sdl/DeviceIdFile.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlLocale.h"
+#include "platform/sdl/ToolkitDemoScene.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace Engine::Testing {
+namespace {
+
+TEST(DeviceIdFile, IsStableAndReplacesADamagedFile) {
+    LogCapture log;
+    log.ExpectWarning("Damaged device id");
+    TemporaryFolder folder;
+    std::string id = DeviceIdFile::LoadOrCreate(folder.File("data"));
+    EXPECT_TRUE(DeviceIdFile::IsValid(id));
+    EXPECT_EQ(DeviceIdFile::LoadOrCreate(folder.File("data")), id);
+    EXPECT_NE(DeviceIdFile::Generate(), id);
+
+    std::ofstream(folder.File("data/device-id")) << "not an id";
+    std::string fresh = DeviceIdFile::LoadOrCreate(folder.File("data"));
+    EXPECT_TRUE(DeviceIdFile::IsValid(fresh));
+    EXPECT_NE(fresh, id);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("data/device-id.damaged")));
+}
+
+TEST(SdlLocale, CAndPosixCountAsNoLanguage) {
+    const std::tuple<const char*, const char*, std::optional<std::string>> cases[] = {
+        {"de", "DE", "de_DE"}, {"en", nullptr, "en"}, {"EN", "us", "en_US"}, {"C", nullptr, std::nullopt},
+        {"POSIX", nullptr, std::nullopt}, {"", nullptr, std::nullopt}, {nullptr, nullptr, std::nullopt},
+    };
+    for (const auto& [language, country, expected] : cases)
+        EXPECT_EQ(SdlLocale::Normalize(language, country), expected) << (language ? language : "null");
+}
+
+TEST(SdlDeviceInfo, ScreenOrientationAndSafeAreaFollowTheWindow) {
+    LogCapture log;
+    TemporaryFolder data;
+    AppOptions options;
+    options.Headless = true;
+    options.Width = 400;
+    options.Height = 800;
+    options.SafeArea = {10, 50, 20, 30};
+    options.Dark = true;
+    options.DataDir = data.Path().string();
+    SdlApplication app({"DeviceTestGame", "3.1.4", ""}, options);
+    app.RegisterScene(0, "Empty", [](Scene&) {});
+    ASSERT_TRUE(app.Start());
+    IDeviceInfo& device = Device::Current();
+    EXPECT_EQ(device.ScreenWidth(), 400);
+    EXPECT_EQ(device.Orientation(), DeviceOrientation::Portrait);
+    EXPECT_EQ(device.SafeArea(), Rect(10, 30, 370, 720));  // origin lower-left: the bottom inset is y
+    EXPECT_TRUE(device.IsDarkModeOn());
+    EXPECT_EQ(device.ApplicationVersion(), "3.1.4");
+    EXPECT_EQ(device.UniqueIdentifier(), DeviceIdFile::LoadOrCreate(data.Path().string()));
+    EXPECT_GT(device.ScreenDpi(), 0.0f);
+    app.Resize(900, 500);
+    EXPECT_EQ(device.Orientation(), DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(device.SafeArea(), Rect(10, 30, 870, 420));
+}
+
+TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
+    LogCapture log;
+    TemporaryFolder data;
+    AppOptions options;  // a window (on SDL's dummy driver in CI)
+    options.Width = 270;
+    options.Height = 480;
+    options.DataDir = data.Path().string();
+    SdlApplication app({"IdleTestGame", "1.0", ""}, options);
+    app.IdleWakeMilliseconds = 40;
+    app.RegisterScene(0, "Demo", ToolkitDemoScene::Build);
+    ASSERT_TRUE(app.Start());
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(app.RunFrame());
+    const std::uint64_t drawn = app.FramesDrawn();
+    EXPECT_EQ(drawn, 1u);
+
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(app.RunFrame());
+    auto slept = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(app.FramesDrawn(), drawn);  // idle frames draw nothing...
+    EXPECT_GE(slept, std::chrono::milliseconds(150));  // ...and sleep until the next wake-up
+
+    // An event wakes the loop at once.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 10;
+    motion.motion.y = 10;
+    app.Push(motion);
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(app.RunFrame());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(35));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
