@@ -1,0 +1,47 @@
+#pragma once
+// The fixed colours of letter states, the same in every grid style and look.
+// One component of the scene holds them; it registers itself as the one
+// instance when it is created, and code reads the colours through the static
+// accessors. Without an instance the built-in colours below serve (logged once).
+
+#include <string_view>
+
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/Cloneable.h"
+
+namespace Crosswords {
+
+class UISettings : public Engine::Cloneable<UISettings> {
+public:
+    static constexpr std::string_view TypeFullName = "Crosswords.UISettings";
+
+    static constexpr Engine::Color BuiltInSolvedCellTextColor = Engine::Color::FromRgba8(0x1E, 0x8E, 0x5A);
+    static constexpr Engine::Color BuiltInErrorCellTextColor = Engine::Color::FromRgba8(0xFF, 0xFF, 0xFF);
+    static constexpr Engine::Color BuiltInErrorColor = Engine::Color::FromRgba8(0xE0, 0x5A, 0x5A);
+
+    // Template values.
+    Engine::Color solvedCellTextColor = BuiltInSolvedCellTextColor;
+    Engine::Color errorCellTextColor = BuiltInErrorCellTextColor;
+    Engine::Color errorColor = BuiltInErrorColor;
+
+    // The registered instance, or null.
+    static UISettings* Instance();
+
+    // Letter colour of a solved cell.
+    static Engine::Color SolvedCellTextColor();
+    // Letter colour of a wrong letter.
+    static Engine::Color ErrorCellTextColor();
+    // Background of a wrong letter.
+    static Engine::Color ErrorColor();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The instance, or null after logging its absence once.
+    static const UISettings* Settings();
+};
+
+}  // namespace Crosswords
