@@ -23,6 +23,9 @@ DifficultyProfile DifficultyProfile::For(Assets::Scripts::Difficulty level, bool
         p.ClueKinds = german ? "RS" : "GHRS";
         break;
     }
+    if (german) p.MaxThreeLetterRuns = 4;
+    // German has far fewer short words: Normal may reach into the rare band too.
+    if (german && level == Difficulty::Normal) p.BandCost[5] = 3.0;
     if (german && level == Difficulty::Easy) p.BandCost = {0, 0.0, 0.8, 2.0, 3.0, -1};
     return p;
 }

@@ -25,6 +25,9 @@ public:
     double MinCrossedShare = 0.75;
     double MinMeanLength = 4.2;
     double MaxTwoLetterShare = 0.10;
+    // Three-letter slots per puzzle: a language with few short words runs
+    // out of fresh ones across a pool otherwise.
+    int MaxThreeLetterRuns = 8;
 
     static DifficultyProfile For(Assets::Scripts::Difficulty level, bool german);
 };

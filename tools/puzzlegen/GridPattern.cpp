@@ -63,6 +63,7 @@ GridPattern::Figures GridPattern::Analyze(int maxLength) {
         int len = static_cast<int>(r.Cells.size());
         f.RunLetters += len;
         if (len == 2) ++f.TwoLetterRuns;
+        if (len == 3) ++f.ThreeLetterRuns;
         if (len > maxLength) f.OverlongLetters += len - maxLength;
     }
     Assign(f);

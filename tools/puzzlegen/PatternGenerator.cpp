@@ -14,7 +14,8 @@ double PatternGenerator::Cost(const GridPattern::Figures& f) const {
     cost += 8.0 * f.DeadCells + 8.0 * f.UnassignedRuns + 6.0 * f.EmptyClueCells;
     cost += 3.0 * f.OverlongLetters;
     cost += 4.0 * std::max(0.0, f.ClueCells - std::floor(_profile.MaxClueShare * cells));
-    cost += 4.0 * std::max(0.0, f.TwoLetterRuns - std::floor(_profile.MaxTwoLetterShare * f.Runs));
+    cost += 4.0 * std::max(0.0, f.TwoLetterRuns - std::min<double>(_maxTwo, std::floor(_profile.MaxTwoLetterShare * f.Runs)));
+    cost += 2.0 * std::max(0, f.ThreeLetterRuns - std::min(_maxThree, _profile.MaxThreeLetterRuns));
     cost += 1.0 * std::max(0.0, std::ceil(_profile.MinCrossedShare * f.LetterCells) - f.CrossedCells);
     cost += 0.5 * std::max(0.0, std::ceil(_profile.MinMeanLength * f.Runs) - f.RunLetters);
     return cost;

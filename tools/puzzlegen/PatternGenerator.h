@@ -22,8 +22,17 @@ public:
     // How far a pattern is from meeting the limits; 0 when it meets them all.
     double Cost(const GridPattern::Figures& f) const;
 
+    // Caps on two- and three-letter slots below the profile's, for when few
+    // fresh short words are left.
+    void LimitShortRuns(int maxTwo, int maxThree) {
+        _maxTwo = maxTwo;
+        _maxThree = maxThree;
+    }
+
 private:
     const DifficultyProfile& _profile;
+    int _maxTwo = 1 << 20;
+    int _maxThree = 1 << 20;
 };
 
 }  // namespace PuzzleGen

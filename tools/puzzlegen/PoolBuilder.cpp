@@ -1,6 +1,8 @@
 #include "tools/puzzlegen/PoolBuilder.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -29,7 +31,7 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options) const {
     result.Uses.assign(_lexicon.Entries().size(), 0);
     PuzzleGenerator generator(_lexicon, _profile);
     const int threads = std::max(1, options.Threads);
-    const int maxAttempts = options.Count * 4 + 64;
+    const int maxAttempts = options.Count * 8 + 64;
 
     while (static_cast<int>(result.Records.size()) < options.Count && result.Attempts < maxAttempts) {
         const int first = result.Attempts;
@@ -54,8 +56,11 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options) const {
         for (int k = 0; k < batch && static_cast<int>(result.Records.size()) < options.Count; ++k) {
             ++result.Attempts;
             auto& record = built[static_cast<std::size_t>(k)];
-            if (!record) { ++result.Rejected; continue; }
-            bool ok = PuzzleChecker::Check(*record, &_profile).Faults.empty();
+            if (!record) { ++result.Rejected; if (std::getenv("PUZZLEGEN_DEBUG")) std::fprintf(stderr, "not built\n"); continue; }
+            record->Number = static_cast<int>(result.Records.size()) + 1;
+            auto rep = PuzzleChecker::Check(*record, &_profile);
+            bool ok = rep.Faults.empty();
+            if (!ok && std::getenv("PUZZLEGEN_DEBUG")) std::fprintf(stderr, "refused: %s\n", rep.Faults.front().c_str());
             std::vector<int> entries;
             for (const auto& q : record->Questions) {
                 int e = _lexicon.Find(q.Answer);
@@ -64,7 +69,6 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options) const {
             }
             if (!ok) { ++result.Rejected; continue; }
             for (int e : entries) ++result.Uses[static_cast<std::size_t>(e)];
-            record->Number = static_cast<int>(result.Records.size()) + 1;
             result.Records.push_back(std::move(*record));
             result.Seconds.push_back(seconds[static_cast<std::size_t>(k)]);
         }

@@ -20,7 +20,7 @@ public:
         int Count = 150;
         std::uint64_t Seed = 1;
         int Threads = 1;
-        int BatchSize = 32;
+        int BatchSize = 15;
         // Called on the calling thread after each batch with (accepted, wanted).
         std::function<void(int, int)> Progress;
     };

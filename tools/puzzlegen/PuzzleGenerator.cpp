@@ -32,10 +32,15 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
         int used = i < uses.size() ? uses[i] : 0;
         double r = noise(rng);
         if (cost < 0 || used >= MaxUses) continue;
-        words.emplace_back(static_cast<int>(i), cost + 0.5 * used + 1.2 * r);
+        // The noise spreads the seeds of one batch over different words, so
+        // that puzzles built side by side rarely use up the same answers.
+        words.emplace_back(static_cast<int>(i), cost + 1.0 * used + (used + 1 >= MaxUses ? 3.0 : 0.0) + 3.0 * r);
     }
     WordIndex index(_lexicon, std::move(words), _profile.MaxLength);
     PatternGenerator patterns(_profile);
+    // Short words run out first across a pool: keep the short slots to what
+    // the fresh short words can still fill in many puzzles.
+    patterns.LimitShortRuns(index.Count(2) / 6, std::max(2, index.Count(3) / 12));
     ClueChooser clues(_lexicon, _profile);
     Stats local;
 
