@@ -23,6 +23,8 @@ public:
     SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
     void PlayOneShot(const AudioClip& clip, float volume) override;
+    // Loads a clip ahead of its first play; false when it cannot be loaded.
+    bool Preload(const AudioClip& clip) { return Load(clip) != nullptr; }
     bool IsSilent() const override { return _silent; }
 
     // Channels currently playing (for tests).

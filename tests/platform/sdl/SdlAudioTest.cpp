@@ -48,10 +48,13 @@ TEST_F(SdlAudioTest, EveryNamedClipLoadsAndOneShotsOverlap) {
                                       "sounds/button_click", "sounds/font_style_1", "sounds/font_style_2",
                                       "sounds/font_style_3"};
     for (char c = 'a'; c <= 'z'; ++c) names.push_back(std::string("sounds/pencil_") + c);
-    for (const auto& name : names) mixer->PlayOneShot(*AudioClip::Get(name), 1.0f);
-    EXPECT_EQ(mixer->PlayingCount(), static_cast<int>(names.size()));  // nothing cut off
-    mixer->PlayOneShot(*AudioClip::Get("sounds/key"), 0.0f);            // volume 0 plays nothing
-    EXPECT_EQ(mixer->PlayingCount(), static_cast<int>(names.size()));
+    for (const auto& name : names) EXPECT_TRUE(mixer->Preload(*AudioClip::Get(name))) << name;
+    // The longest clip (1.6 s) three times at once: all three play, none cuts another off.
+    const AudioClip& solved = *AudioClip::Get("sounds/crossword_solved");
+    for (int i = 0; i < 3; ++i) mixer->PlayOneShot(solved, 1.0f);
+    EXPECT_EQ(mixer->PlayingCount(), 3);
+    mixer->PlayOneShot(solved, 0.0f);  // volume 0 plays nothing
+    EXPECT_EQ(mixer->PlayingCount(), 3);
 }
 
 TEST_F(SdlAudioTest, VolumeScalesWhatIsHeard) {

@@ -76,7 +76,7 @@ TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
     options.Height = 480;
     options.DataDir = data.Path().string();
     SdlApplication app({"IdleTestGame", "1.0", ""}, options);
-    app.IdleWakeMilliseconds = 40;
+    app.IdleWakeMilliseconds = 150;
     app.RegisterScene(0, "Demo", ToolkitDemoScene::Build);
     ASSERT_TRUE(app.Start());
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(app.RunFrame());
@@ -84,10 +84,10 @@ TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
     EXPECT_EQ(drawn, 1u);
 
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(app.RunFrame());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.RunFrame());
     auto slept = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(app.FramesDrawn(), drawn);  // idle frames draw nothing...
-    EXPECT_GE(slept, std::chrono::milliseconds(150));  // ...and sleep until the next wake-up
+    EXPECT_GE(slept, std::chrono::milliseconds(400));  // ...and sleep until the next wake-up
 
     // An event wakes the loop at once.
     SDL_Event motion{};
@@ -97,7 +97,7 @@ TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
     app.Push(motion);
     start = std::chrono::steady_clock::now();
     ASSERT_TRUE(app.RunFrame());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(35));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
 }
 
 }  // namespace

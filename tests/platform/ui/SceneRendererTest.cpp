@@ -39,7 +39,8 @@ TEST_F(SceneRendererTest, DrawsInHierarchyOrderInPixelsWithYDown) {
     canvas->FindChild("Hidden")->SetActive(false);
     Box("Disabled", canvas, 0, 0, 10, 10)->AddComponent<Image>()->SetEnabled(false);
 
-    auto rects = Of(Render(), DrawOp::Rect);
+    DrawList list = Render();
+    auto rects = Of(list, DrawOp::Rect);
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(rects[0]->Tint, Color(1, 0, 0));
     EXPECT_EQ(rects[0]->Area, (DrawRect{0, 0, 540, 960}));
@@ -58,7 +59,8 @@ TEST_F(SceneRendererTest, GroupAlphaMultipliesDownTheTree) {
     Box("Gone", canvas, 0, 0, 10, 10)->AddComponent<CanvasGroup>()->Alpha = 0.0f;
     canvas->FindChild("Gone")->AddComponent<Image>();
 
-    auto rects = Of(Render(), DrawOp::Rect);
+    DrawList list = Render();
+    auto rects = Of(list, DrawOp::Rect);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_FLOAT_EQ(rects[0]->Tint.a, 0.2f);
 }
@@ -92,7 +94,8 @@ TEST_F(SceneRendererTest, CanvasesDrawBySortingOrder) {
     Box("A", top, 0, 0, 10, 10)->AddComponent<Image>()->SetColor(Color(1, 0, 0));
     GameObject* bottom = MakeCanvas("Bottom", -1);
     Box("B", bottom, 0, 0, 10, 10)->AddComponent<Image>()->SetColor(Color(0, 0, 1));
-    auto rects = Of(Render(), DrawOp::Rect);
+    DrawList list = Render();
+    auto rects = Of(list, DrawOp::Rect);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0]->Tint, Color(0, 0, 1));
 }
@@ -131,7 +134,8 @@ TEST_F(SceneRendererTest, TextLinesAreAlignedAndScaledToPixels) {
     text->SetText("AB\nCDEF");
     text->FontSize = 40;  // fixed-advance measurer: 20 units a letter, 48 a line
     text->Alignment = TextAnchor::MiddleCenter;
-    auto texts = Of(Render(), DrawOp::Text);
+    DrawList list = Render();
+    auto texts = Of(list, DrawOp::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->PixelSize, 20);
     // Block of 96 units in a 200 high box: top at 52 units below the box top (100 px from the top).
