@@ -131,7 +131,7 @@ protected:
     // The scroll area (width x height) with the grid content anchored at its
     // top-left corner, and the field controller wired to both.
     CrosswordField& CreateField(float areaWidth, float areaHeight) {
-        if (Style.LetterCellTemplates.empty()) AddTemplates();
+        if (StyleData.Current == &Style && Style.LetterCellTemplates.empty()) AddTemplates();
         Engine::GameObject* area = Engine::GameObject::CreateUI("FieldScrollRect");
         area->GetRectTransform()->SetSizeDelta({areaWidth, areaHeight});
         Engine::GameObject* content = Engine::GameObject::CreateUI("Field", area);
