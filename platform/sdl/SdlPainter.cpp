@@ -181,6 +181,8 @@ void SdlPainter::Execute(const DrawList& list) {
             case DrawOp::Rect: {
                 SDL_Color c = ToSdl(command.Tint);
                 SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+                // Opaque fills need no blending (much faster on the software renderer).
+                SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_FRect rect{command.Area.X, command.Area.Y, command.Area.W, command.Area.H};
                 SDL_RenderFillRectF(_renderer, &rect);
                 break;
