@@ -484,7 +484,8 @@ TEST_F(FieldLinesTest, MissingLineObjectsDrawNothing) {
 TEST_F(FieldLinesTest, ADestroyedComponentNoLongerHearsEventsOrScrolling) {
     Open(5, 4, FiveByFour());
     Step(1.0 / 60.0);
-    Engine::Destroy(Lines->GetGameObject());
+    // Only the component: its object and that object's events listener stay.
+    Engine::Destroy(static_cast<Engine::Component*>(Lines));
     Step(1.0 / 60.0);
     const std::vector<Vector2> before = Black->DrawnPoints();
     Field->SetAnchoredPosition({-60.0f, 0.0f});
