@@ -23,6 +23,7 @@ std::string AppOptions::Usage(const std::string& program) {
     return "Usage: " + program + R"( [options]
 
   --data-dir DIR        keep the preference store and the device id in DIR
+  --assets DIR          read the assets (puzzles, styles, sounds, pictures) from DIR
   --window WxH          window (screen) size in pixels, default 540x960
   --headless            no window and no sound: SDL's dummy video driver with the
                         software renderer, a fixed 1/60 s step per frame
@@ -88,10 +89,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             options.DumpPrefs = true;
         } else if (arg == "--software-renderer") {
             options.SoftwareRenderer = true;
-        } else if (arg == "--data-dir" || arg == "--replay" || arg == "--dump-scene" || arg == "--screenshot") {
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--replay" || arg == "--dump-scene" ||
+                   arg == "--screenshot") {
             if (!take(v)) return std::nullopt;
             if (v.empty()) return bad(v);
             if (arg == "--data-dir") options.DataDir = v;
+            if (arg == "--assets") options.AssetsDir = v;
             if (arg == "--replay") options.ReplayFile = v;
             if (arg == "--dump-scene") options.DumpSceneFile = v;
             if (arg == "--screenshot") options.ScreenshotFile = v;

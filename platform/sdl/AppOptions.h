@@ -11,6 +11,7 @@ namespace Engine {
 
 struct AppOptions {
     std::optional<std::string> DataDir;
+    std::optional<std::string> AssetsDir;
     int Width = 540;
     int Height = 960;
     bool Headless = false;

@@ -62,6 +62,8 @@ int SdlApplication::Main(const AppInfo& info, int argc, const char* const* argv,
 
 SdlApplication::SdlApplication(AppInfo info, AppOptions options) : _info(std::move(info)), _options(std::move(options)) {
     if (_info.Title.empty()) _info.Title = _info.GameName;
+    // At once, so that the game can read its assets before Run.
+    if (_options.AssetsDir) Resources::SetRoot(*_options.AssetsDir);
 }
 
 SdlApplication::~SdlApplication() { Shutdown(); }

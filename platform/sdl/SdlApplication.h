@@ -51,6 +51,7 @@ public:
     static int Main(const AppInfo& info, int argc, const char* const* argv,
                     const std::function<void(SdlApplication&)>& registerScenes, int firstScene = 0);
 
+    // Applies --assets to Engine::Resources at once.
     SdlApplication(AppInfo info, AppOptions options);
     ~SdlApplication() override;
     SdlApplication(const SdlApplication&) = delete;
