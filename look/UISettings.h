@@ -16,9 +16,9 @@ class UISettings : public Engine::Cloneable<UISettings> {
 public:
     static constexpr std::string_view TypeFullName = "Crosswords.UISettings";
 
-    static constexpr Engine::Color BuiltInSolvedCellTextColor = Engine::Color::FromRgba8(0x1E, 0x8E, 0x5A);
-    static constexpr Engine::Color BuiltInErrorCellTextColor = Engine::Color::FromRgba8(0xFF, 0xFF, 0xFF);
-    static constexpr Engine::Color BuiltInErrorColor = Engine::Color::FromRgba8(0xE0, 0x5A, 0x5A);
+    static constexpr Engine::Color BuiltInSolvedCellTextColor = Engine::Color::FromRgba8(0x1F, 0x9A, 0x5C);
+    static constexpr Engine::Color BuiltInErrorCellTextColor = Engine::Color::FromRgba8(0xD9, 0x30, 0x25);
+    static constexpr Engine::Color BuiltInErrorColor = Engine::Color::FromRgba8(0xFF, 0xD6, 0xD2);
 
     // Template values.
     Engine::Color solvedCellTextColor = BuiltInSolvedCellTextColor;

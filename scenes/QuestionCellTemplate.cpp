@@ -22,12 +22,12 @@ namespace {
 
 constexpr float Half = QuestionCellTemplate::CellSize * 0.5f;
 // Margins of a clue text inside its part of the cell, and its distance from the separation line.
-constexpr float SideMargin = 5.0f;
+constexpr float SideMargin = 7.0f;
 constexpr float EdgeMargin = 4.0f;
 constexpr float LineGap = 2.0f;
 // An arrow head: its length along the arrow and its width across it.
-constexpr float HeadLength = 17.0f;
-constexpr float HeadWidth = 22.0f;
+constexpr float HeadLength = 19.0f;
+constexpr float HeadWidth = 25.0f;
 
 // Where the bent arrow lines of the field end, from the cell's centre (they
 // leave the cell 0.05 of it from its corner and reach 0.22 or 0.21 of a cell

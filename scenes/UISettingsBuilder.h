@@ -1,7 +1,7 @@
 #pragma once
 // Adds the scene's UISettings with the letter-state colours of the asset
 // styles/UISettings:
-//     { "SolvedCellTextColor": "#1E8E5A", "ErrorCellTextColor": "#FFFFFF", "ErrorColor": "#E05A5A" }
+//     { "SolvedCellTextColor": "#1F9A5C", "ErrorCellTextColor": "#D93025", "ErrorColor": "#FFD6D2" }
 // A missing or malformed asset is logged as an error and the built-in colours stay.
 
 #include <string_view>

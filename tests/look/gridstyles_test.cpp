@@ -236,7 +236,7 @@ TEST_F(UISettingsTest, TheSceneInstanceGivesTheColoursUntilItIsDestroyed) {
     auto* settings = Scenes::UISettingsBuilder::AddTo(Engine::GameObject::Create("UISettings"));
     EXPECT_EQ(UISettings::Instance(), settings);
     // The asset's colours.
-    EXPECT_EQ(UISettings::ErrorColor(), Engine::Color::FromRgba8(0xE0, 0x5A, 0x5A));
+    EXPECT_EQ(UISettings::ErrorColor(), Engine::Color::FromRgba8(0xFF, 0xD6, 0xD2));
     settings->solvedCellTextColor = Engine::Color(0.1f, 0.2f, 0.3f);
     EXPECT_EQ(UISettings::SolvedCellTextColor(), Engine::Color(0.1f, 0.2f, 0.3f));
 
