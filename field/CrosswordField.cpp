@@ -86,12 +86,14 @@ void CrosswordField::InitializeGrid(CrosswordModel::Crossword& crossword) {
     const GameState& gameState = GameState::Instance();
     const LetterCellElement* letterTemplate = TemplateFor(style->LetterCellTemplates, gameState.FontStyleOptionNumber);
     if (letterTemplate == nullptr)
-        throw std::invalid_argument("CrosswordField. Grid style '" + style->Name + "' has no letter cell template for font style " +
+        throw std::invalid_argument("CrosswordField. Grid style '" + style->Name +
+                                    "' has no letter cell template for font style " +
                                     std::to_string(gameState.FontStyleOptionNumber) + ".");
     const QuestionCellElement* questionTemplate =
         TemplateFor(style->QuestionCellTemplates, gameState.ClueStyleOptionNumber);
     if (questionTemplate == nullptr)
-        throw std::invalid_argument("CrosswordField. Grid style '" + style->Name + "' has no clue cell template for clue style " +
+        throw std::invalid_argument("CrosswordField. Grid style '" + style->Name +
+                                    "' has no clue cell template for clue style " +
                                     std::to_string(gameState.ClueStyleOptionNumber) + ".");
     // Check the whole grid first, so a fault leaves no half-built field behind.
     for (int y = 1; y <= crossword.Height; ++y)
@@ -100,7 +102,8 @@ void CrosswordField::InitializeGrid(CrosswordModel::Crossword& crossword) {
                 throw std::invalid_argument("CrosswordField. Crossword '" + crossword.Id + "' has no cell at " +
                                             CellName(x, y) + ".");
 
-    Field->SetSizeDelta({CellSize * static_cast<float>(crossword.Width), CellSize * static_cast<float>(crossword.Height)});
+    Field->SetSizeDelta(
+        {CellSize * static_cast<float>(crossword.Width), CellSize * static_cast<float>(crossword.Height)});
     const Engine::Color arrowsColor =
         style->ArrowLinesColor == Crosswords::LinesColor::White ? Engine::Color::White() : Engine::Color::Black();
     Engine::GameObject* parent = Field->GetGameObject();

@@ -84,13 +84,14 @@ void CrosswordSelection::SelectLetterCellAndWord(LetterCell* letterCell, Word* w
 }
 
 void CrosswordSelection::SelectNextLetterCell() {
-    if (SelectedCell == SelectedWord->Cells.back()) return;
+    if (SelectedWord == nullptr || SelectedCell == SelectedWord->Cells.back()) return;
     ResetSelection();
     SelectWord(SelectedWord);
     SelectLetterCell(GetNextCell(SelectedWord->Cells, SelectedCell));
 }
 
 void CrosswordSelection::SelectPreviousCell() {
+    if (SelectedWord == nullptr) return;
     const std::vector<LetterCell*>& cells = SelectedWord->Cells;
     if (SelectedCell == cells.front()) return;
     const std::ptrdiff_t index = IndexOf(cells, SelectedCell);
@@ -100,6 +101,7 @@ void CrosswordSelection::SelectPreviousCell() {
 }
 
 void CrosswordSelection::RotateSelection() {
+    if (SelectedCell == nullptr) return;
     Word* target = SelectedCell->HorizontalWord;
     if (target == SelectedWord) target = SelectedCell->VerticalWord;
     if (target == nullptr) return;

@@ -51,7 +51,9 @@ protected:
     Crossword& Puzzle() const { return *Data.Crossword(); }
     LetterCell* Cursor() const { return Selection.SelectedCell; }
     Word* SelectedWord() const { return Selection.SelectedWord; }
-    static LetterCellElement* ViewOf(const LetterCell* cell) { return static_cast<LetterCellElement*>(cell->CellElement); }
+    static LetterCellElement* ViewOf(const LetterCell* cell) {
+        return static_cast<LetterCellElement*>(cell->CellElement);
+    }
     static Engine::Color LetterColor(const LetterCell* cell) { return ViewOf(cell)->Letter->GetColor(); }
     static std::string WrongLetterFor(const LetterCell* cell) { return cell->CorrectLetter == "Q" ? "Z" : "Q"; }
     static std::size_t IndexIn(const Word* word, const LetterCell* cell) {
@@ -100,8 +102,9 @@ TEST_F(FieldEndToEnd, APuzzleIsPlayedThroughTheFieldsOperations) {
     Field->Initialize();
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"WordSelected"});
     Engine::GameObject* grid = Field->Field->GetGameObject();
-    EXPECT_EQ(Field->Field->SizeDelta(),
-              (Engine::Vector2{150.0f * static_cast<float>(Puzzle().Width), 150.0f * static_cast<float>(Puzzle().Height)}));
+    const auto width = static_cast<float>(Puzzle().Width);
+    const auto height = static_cast<float>(Puzzle().Height);
+    EXPECT_EQ(Field->Field->SizeDelta(), (Engine::Vector2{150.0f * width, 150.0f * height}));
     std::vector<QuestionCell*> clues;
     for (int y = 1; y <= Puzzle().Height; ++y) {
         for (int x = 1; x <= Puzzle().Width; ++x) {
@@ -120,8 +123,9 @@ TEST_F(FieldEndToEnd, APuzzleIsPlayedThroughTheFieldsOperations) {
                 clues.push_back(clue);
             }
             EXPECT_EQ(view->GetGameObject()->Parent(), grid);
-            EXPECT_EQ(view->GetTransform()->LocalPosition(),
-                      (Engine::Vector3{150.0f * (static_cast<float>(x) - 0.5f), -150.0f * (static_cast<float>(y) - 0.5f), 0.0f}));
+            const Engine::Vector3 centre{150.0f * (static_cast<float>(x) - 0.5f),
+                                         -150.0f * (static_cast<float>(y) - 0.5f), 0.0f};
+            EXPECT_EQ(view->GetTransform()->LocalPosition(), centre);
         }
     }
     const std::size_t cellCount = static_cast<std::size_t>(Puzzle().Width * Puzzle().Height);

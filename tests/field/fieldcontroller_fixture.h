@@ -82,7 +82,8 @@ protected:
             Events.push_back("WordSelected");
             AnnouncedWords.push_back(word);
         });
-        journal->Subscribe(MetagameEvents::CrosswordStateChanged, [this] { Events.push_back("CrosswordStateChanged"); });
+        journal->Subscribe(MetagameEvents::CrosswordStateChanged,
+                           [this] { Events.push_back("CrosswordStateChanged"); });
         journal->Subscribe(MetagameEvents::WordFilled, [this] { Events.push_back("WordFilled"); });
     }
 

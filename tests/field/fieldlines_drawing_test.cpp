@@ -474,11 +474,18 @@ TEST_F(FieldLinesTest, MissingLineObjectsDrawNothing) {
     EXPECT_TRUE(Black->DrawnPoints().empty());
     EXPECT_EQ(Log().Count(Engine::LogType::Warning), 1u) << "reported once, not on every scroll";
 
-    Lines->BlackLines = nullptr;  // the lines are simply off, without a word
+    // Without BlackLines the lines are simply off, without a word; closing still clears the other object.
+    Lines->BlackLines = nullptr;
     Lines->WhiteLines = White;
+    Game.ClueStyleOptionNumber = 3;
     Lines->UpdateLines();
+    EXPECT_TRUE(White->DrawnPoints().empty());
+    White->AddPoint({1.0f, 1.0f});
+    White->AddPoint({2.0f, 2.0f});
+    White->Draw();
     MetagameEvents::CrosswordClosed.Publish();
     EXPECT_TRUE(White->DrawnPoints().empty());
+    EXPECT_EQ(Log().Count(Engine::LogType::Warning), 1u);
 }
 
 TEST_F(FieldLinesTest, ADestroyedComponentNoLongerHearsEventsOrScrolling) {
