@@ -2,6 +2,8 @@
 // A button: a click (press and release on it, not dragged away) runs the
 // OnClick listeners while the button is active, enabled and interactable.
 // Derived buttons override OnPointerClick and call Press() when they are ready.
+// Instantiate copies the listeners with the button: a listener that points into
+// a template should be added to the copy instead (in its Awake or Start).
 
 #include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
 #include "platform/core/Cloneable.h"
