@@ -274,10 +274,9 @@ Engine::Text* QuestionBar(GameObject* panel, Keyboard* keyboard, bool showJumpKe
 
 // --- a keyboard -----------------------------------------------------------------
 
-Keyboard* Build(GameObject* parent, const Metrics& m, bool active, bool showJumpKeys, bool vertical, bool tablet,
-                bool mobile) {
+Keyboard* Build(GameObject* parent, const Metrics& m, const Pictures& pictures, bool active, bool showJumpKeys,
+                bool vertical, bool tablet, bool mobile) {
     const Palette palette;
-    const Pictures pictures = MakePictures();
 
     GameObject* root = GameObject::CreateUI(m.Name, parent);
     // Built hidden so that nothing wakes before the whole keyboard exists.
@@ -336,15 +335,15 @@ Keyboard* Build(GameObject* parent, const Metrics& m, bool active, bool showJump
 }  // namespace
 
 Keyboard* KeyboardBuilder::BuildVertical(GameObject* parent, bool showJumpKeys) {
-    return Build(parent, VerticalMetrics, true, showJumpKeys, true, false, false);
+    return Build(parent, VerticalMetrics, MakePictures(), true, showJumpKeys, true, false, false);
 }
 
 Keyboard* KeyboardBuilder::BuildHorizontalTablet(GameObject* parent, bool showJumpKeys) {
-    return Build(parent, TabletMetrics, false, showJumpKeys, false, true, false);
+    return Build(parent, TabletMetrics, MakePictures(), false, showJumpKeys, false, true, false);
 }
 
 Keyboard* KeyboardBuilder::BuildHorizontalMobile(GameObject* parent, bool showJumpKeys) {
-    return Build(parent, MobileMetrics, false, showJumpKeys, false, false, true);
+    return Build(parent, MobileMetrics, MakePictures(), false, showJumpKeys, false, false, true);
 }
 
 Engine::RectTransform* KeyboardBuilder::RowsOf(const Keyboard& keyboard) {
@@ -354,9 +353,10 @@ Engine::RectTransform* KeyboardBuilder::RowsOf(const Keyboard& keyboard) {
 }
 
 void KeyboardBuilder::BuildAll(GameObject* parent, LayoutData& layout, bool showJumpKeys) {
-    Keyboard* vertical = BuildVertical(parent, showJumpKeys);
-    Keyboard* tablet = BuildHorizontalTablet(parent, showJumpKeys);
-    Keyboard* mobile = BuildHorizontalMobile(parent, showJumpKeys);
+    const Pictures pictures = MakePictures();
+    Keyboard* vertical = Build(parent, VerticalMetrics, pictures, true, showJumpKeys, true, false, false);
+    Keyboard* tablet = Build(parent, TabletMetrics, pictures, false, showJumpKeys, false, true, false);
+    Keyboard* mobile = Build(parent, MobileMetrics, pictures, false, showJumpKeys, false, false, true);
     layout.VerticalKeyboard = vertical->GetRectTransform();
     layout.HorizontalKeyboardTablet = tablet->GetRectTransform();
     layout.HorizontalKeyboardMobile = mobile->GetRectTransform();

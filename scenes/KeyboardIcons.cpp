@@ -17,8 +17,8 @@ struct Point {
     float x, y;
 };
 
-constexpr int IconSize = 128;
-constexpr int Samples = 4;  // per axis and pixel
+constexpr int IconSize = 96;
+constexpr int Samples = 3;  // per axis and pixel
 
 float DistanceToSegment(Point p, Point a, Point b) {
     const float dx = b.x - a.x, dy = b.y - a.y;
