@@ -5,6 +5,8 @@
 // picture (white, anti-aliased edge); without one the corners stay square.
 // Meant for opaque colours: with transparency the overlaps would show.
 
+#include <vector>
+
 #include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
 #include "platform/ui/Graphic.h"
@@ -18,7 +20,7 @@ namespace Assets::Scripts {
 class KeyCap final : public Engine::Cloneable<KeyCap, Engine::Graphic> {
 public:
     float Radius = 12.0f;
-    Engine::Sprite* Corner = nullptr;
+    std::vector<Engine::Sprite*> Corners;
 
     void Draw(Engine::DrawList& list, const Engine::DrawContext& context) const override;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "field/KeyCap.h"
 #include "field/KeyRowLayout.h"
@@ -65,7 +66,7 @@ struct Palette {
 };
 
 struct Pictures {
-    Engine::Sprite* Disc;
+    std::vector<Engine::Sprite*> Discs;
     Engine::Sprite* Backspace;
     Engine::Sprite* Rotate;
     Engine::Sprite* ChevronLeft;
@@ -73,7 +74,7 @@ struct Pictures {
 };
 
 Pictures MakePictures() {
-    return {KeyboardIcons::Disc(), KeyboardIcons::Backspace(), KeyboardIcons::Rotate(), KeyboardIcons::ChevronLeft(),
+    return {KeyboardIcons::Discs(), KeyboardIcons::Backspace(), KeyboardIcons::Rotate(), KeyboardIcons::ChevronLeft(),
             KeyboardIcons::ChevronRight()};
 }
 
@@ -143,7 +144,7 @@ KeyCap* Rounded(GameObject* object, Color color, float radius, const Pictures& p
     cap->SetColor(color);
     cap->RaycastTarget = false;
     cap->Radius = radius;
-    cap->Corner = pictures.Disc;
+    cap->Corners = pictures.Discs;
     return cap;
 }
 

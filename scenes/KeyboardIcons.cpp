@@ -73,11 +73,14 @@ Engine::Sprite* Chevron(const std::string& name, bool pointsLeft) {
 
 }  // namespace
 
-Engine::Sprite* KeyboardIcons::Disc() {
-    return Paint("keyboard/disc", IconSize, IconSize, [](Point p) {
-        const float dx = p.x - 0.5f, dy = p.y - 0.5f;
-        return dx * dx + dy * dy <= 0.25f;
-    });
+std::vector<Engine::Sprite*> KeyboardIcons::Discs() {
+    std::vector<Engine::Sprite*> discs;
+    for (int size = 8; size <= 128; size *= 2)
+        discs.push_back(Paint("keyboard/disc_" + std::to_string(size), size, size, [](Point p) {
+            const float dx = p.x - 0.5f, dy = p.y - 0.5f;
+            return dx * dx + dy * dy <= 0.25f;
+        }));
+    return discs;
 }
 
 Engine::Sprite* KeyboardIcons::Backspace() {

@@ -3,6 +3,8 @@
 // transparent pixels (tinted by the images that show them): the corner disc of
 // the rounded key caps, the delete and rotate glyphs and the jump chevrons.
 
+#include <vector>
+
 namespace Engine {
 class Sprite;
 }  // namespace Engine
@@ -13,8 +15,9 @@ class KeyboardIcons {
 public:
     KeyboardIcons() = delete;
 
-    // A disc filling its square picture, with an anti-aliased edge.
-    static Engine::Sprite* Disc();
+    // Discs filling their square pictures, with anti-aliased edges, 8 to 128
+    // pixels wide (smallest first).
+    static std::vector<Engine::Sprite*> Discs();
     // A tag pointing left with a cross in it.
     static Engine::Sprite* Backspace();
     // A circular arrow turning clockwise.
