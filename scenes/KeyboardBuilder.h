@@ -40,8 +40,8 @@ public:
     // The tablet landscape keyboard "HorizontalKeyboardTablet"; inactive.
     static Assets::Scripts::Keyboard* BuildHorizontalTablet(Engine::GameObject* parent, bool showJumpKeys);
     // The phone landscape keyboard "HorizontalKeyboardMobile"; inactive. Its
-    // rows container (centred, HorizontalMobileRowsWidth wide) is the child "Rows"
-    // of its "Content".
+    // rows container "Rows" (centred, HorizontalMobileRowsWidth wide, with the
+    // clue line at its top) is what the keyboards system widens.
     static Assets::Scripts::Keyboard* BuildHorizontalMobile(Engine::GameObject* parent, bool showJumpKeys);
     // The rows container of a keyboard built here (null for another object).
     static Engine::RectTransform* RowsOf(const Assets::Scripts::Keyboard& keyboard);
