@@ -30,6 +30,9 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LineObject.h"
 
+// Counts every allocation, to show that a redraw allocates nothing. The
+// replacement pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace

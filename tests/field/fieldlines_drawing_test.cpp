@@ -34,7 +34,9 @@
 #include "tests/support/WorldFixture.h"
 
 // Counts every allocation of the test program, so a test can tell that a
-// redraw allocates nothing.
+// redraw allocates nothing. The replacement pairs malloc with free on purpose;
+// GCC cannot see that through the inlined test factory.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
