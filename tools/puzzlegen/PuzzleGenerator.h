@@ -30,7 +30,7 @@ public:
     // `uses[i]` counts earlier uses of lexicon entry i in this difficulty (may be empty).
     // Nothing when no puzzle was found within `maxPatterns` patterns.
     std::optional<Assets::Scripts::CrosswordModel::CrosswordData> Generate(
-        std::uint64_t seed, const std::vector<int>& uses, Stats* stats = nullptr, int maxPatterns = 150) const;
+        std::uint64_t seed, const std::vector<int>& uses, Stats* stats = nullptr, int maxPatterns = 400) const;
 
 private:
     const Lexicon& _lexicon;

@@ -156,7 +156,7 @@ def too_close(answer, clue_words):
         w = w.lower()
         if len(w) < 3:
             continue
-        if a in w or (len(w) >= 4 and w in a):
+        if a in w or (len(w) >= 4 and w in a) or a.startswith(w) or w.startswith(a):
             return True
         n = 0
         while n < min(len(a), len(w)) and a[n] == w[n]:
