@@ -1,97 +1,101 @@
 #include "app/GameApplication.h"
 
-#include <charconv>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/BuildTargetsPool.h"
-#include "frame/GamePipeline.h"
 #include "frame/LoggingCrashReporter.h"
 #include "frame/Static.h"
-#include "frame/StartupManager.h"
-#include "platform/core/FrameDriver.h"
-#include "platform/core/GameObject.h"
+#include "model/Difficulty.h"
+#include "persistence/GameState.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
-#include "platform/core/Objects.h"
 #include "platform/core/Resources.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/World.h"
+#include "platform/sdl/AppOptions.h"
+#include "platform/sdl/SdlApplication.h"
+#include "scenes/MainScene.h"
+#include "scenes/SplashScene.h"
 
 namespace Crosswords::App {
 namespace {
 
+using Assets::Scripts::Difficulty;
 using Assets::Scripts::Build::BuildTargetsPool;
 using Assets::Scripts::Build::TargetGame;
 
-constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr std::string_view GameUsage = R"(Game options:
+  --difficulty LEVEL    Easy (default), Normal or Difficult
+  --assets DIR          read the assets from DIR
+)";
 
-struct Options {
-    int Frames = 3;
+struct GameOptions {
+    Difficulty Level = Difficulty::Easy;
     std::string Assets;
+    bool Help = false;
+    // Everything else, for the back end (the program name first).
+    std::vector<std::string> Rest;
 };
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+// Takes the game's own options out of the command line; nothing on a bad one.
+std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& error) {
+    GameOptions options;
+    options.Rest.emplace_back(argc > 0 ? argv[0] : "game");
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            const std::string_view value = argv[++i];
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.Frames);
-            if (ec != std::errc{} || end != value.data() + value.size() || options.Frames < 0) {
-                std::fprintf(stderr, "--frames needs a whole number of frames, not '%s'\n", argv[i]);
-                return false;
-            }
-        } else if (arg == "--assets" && i + 1 < argc) {
-            options.Assets = argv[++i];
-        } else {
-            std::fprintf(stderr, "Usage: %s [--frames N] [--assets DIR]\n", argv[0]);
-            return false;
+        std::string arg = argv[i];
+        std::optional<std::string> value;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
         }
+        if (arg != "--difficulty" && arg != "--assets") {
+            if (arg == "--help" || arg == "-h") options.Help = true;
+            options.Rest.emplace_back(argv[i]);
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        if (arg == "--assets") {
+            options.Assets = *value;
+            continue;
+        }
+        auto level = Engine::ParseEnum<Difficulty>(*value);
+        if (!level) {
+            error = "bad value for --difficulty: '" + *value + "' (Easy, Normal or Difficult)";
+            return std::nullopt;
+        }
+        options.Level = *level;
     }
-    return true;
-}
-
-std::string RootNames(const Engine::Scene& scene) {
-    std::string names;
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        if (!names.empty()) names += ", ";
-        names += scene.GetRoot(i)->Name();
-    }
-    return names.empty() ? "none" : names;
-}
-
-void RegisterScenes(Assets::Scripts::Managers::ICrashReporter& crashReporter) {
-    Engine::SceneManager::RegisterScene(0, "Splash", [&crashReporter](Engine::Scene&) {
-        auto* startup = Engine::GameObject::Create("StartupManager");
-        startup->AddComponent<Assets::Scripts::Managers::StartupManager>(&crashReporter);
-    });
-    Engine::SceneManager::RegisterScene(1, "Main", [](Engine::Scene&) {
-        auto* pipeline = Engine::GameObject::Create("GamePipeline");
-        pipeline->AddComponent<GamePipeline>();
-    });
-}
-
-void ReportWhatWasBuilt(std::string_view gameName) {
-    const auto& scene = Engine::SceneManager::GetActiveScene();
-    Engine::Log::Info(std::string(gameName) + ". Scene '" + scene.Name() + "' (build index " +
-                      std::to_string(scene.BuildIndex()) + "), roots: " + RootNames(scene) +
-                      "; kept across scenes: " + RootNames(Engine::SceneManager::DontDestroyOnLoadScene()));
-    if (auto* pipeline = Engine::FindObjectOfType<GamePipeline>(); pipeline && pipeline->GetInjector()) {
-        std::string bound;
-        for (auto name : pipeline->GetInjector()->BoundTypeNames()) bound += (bound.empty() ? "" : ", ") + std::string(name);
-        Engine::Log::Info(std::string(gameName) + ". Bound: " + bound);
-    }
+    return options;
 }
 
 }  // namespace
 
 int RunGame(TargetGame game, int argc, char** argv) {
     const std::string gameName = Engine::EnumToString(game);
-    Options options;
-    if (!ParseOptions(argc, argv, options)) return 2;
-    if (!options.Assets.empty()) Engine::Resources::SetRoot(options.Assets);
+    std::string error;
+    auto options = ParseGameOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n", gameName.c_str(), error.c_str());
+        return 2;
+    }
+    if (options->Help) {
+        std::fputs(Engine::AppOptions::Usage(options->Rest.front()).c_str(), stdout);
+        std::fputs(std::string(GameUsage).c_str(), stdout);
+        return 0;
+    }
+    if (!options->Assets.empty()) Engine::Resources::SetRoot(options->Assets);
 
+    Engine::AppInfo info;
+    info.GameName = gameName;
     try {
         BuildTargetsPool::SetResourceFolder("targets/" + gameName);
         const auto& target = Assets::Scripts::Static::Target();
@@ -100,22 +104,30 @@ int RunGame(TargetGame game, int argc, char** argv) {
                                "' select a target of " + Engine::EnumToString(target.Game) + ".");
             return 1;
         }
-        Engine::Log::Info(gameName + ". Build target '" + target.Title + "', " +
-                          Engine::EnumToString(target.Platform) + ", " +
-                          Engine::EnumToString(BuildTargetsPool::Get().Mode) + ".");
-    } catch (const std::exception& error) {
-        Engine::Log::Error(gameName + ". " + error.what());
+        info.Version = target.Version.empty() ? info.Version : target.Version;
+        info.Title = target.AppName.empty() ? gameName : target.AppName;
+    } catch (const std::exception& exception) {
+        Engine::Log::Error(gameName + ". " + exception.what());
         return 1;
     }
 
     Assets::Scripts::Managers::LoggingCrashReporter crashReporter;
-    RegisterScenes(crashReporter);
-    Engine::SceneManager::LoadScene(0);
-    for (int frame = 0; frame < options.Frames; ++frame) Engine::FrameDriver::Tick(frame * FrameSeconds);
-    ReportWhatWasBuilt(gameName);
-
-    Engine::World::Reset();
-    return 0;
+    const Difficulty level = options->Level;
+    std::vector<const char*> arguments;
+    for (const std::string& argument : options->Rest) arguments.push_back(argument.c_str());
+    return Engine::SdlApplication::Main(
+        info, static_cast<int>(arguments.size()), arguments.data(), [&crashReporter, game, level](Engine::SdlApplication& app) {
+            app.RegisterScene(Scenes::SplashScene::BuildIndex, std::string(Scenes::SplashScene::Name),
+                              [&crashReporter, game](Engine::Scene& scene) {
+                                  Scenes::SplashScene::Build(scene, game, &crashReporter);
+                              });
+            app.RegisterScene(Scenes::MainScene::BuildIndex, std::string(Scenes::MainScene::Name),
+                              [game, level](Engine::Scene& scene) {
+                                  // The difficulty is not stored: it is chosen for each run.
+                                  Assets::Scripts::GameState::Instance().Difficulty = level;
+                                  Scenes::MainScene::Build(scene, game);
+                              });
+        });
 }
 
 }  // namespace Crosswords::App

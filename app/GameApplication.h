@@ -1,11 +1,9 @@
 #pragma once
-// Runs one of the two games: reads the game's own build targets, registers the
-// splash and main scenes and drives the frames. Until a window exists it runs
-// headlessly for a number of frames with a pushed clock, reports what it built
-// and returns.
-//
-// Options: --frames N (frames to run, default 3; the main scene is built in
-// the second frame), --assets DIR (another assets folder).
+// Runs one of the two games in the SDL2 back end: reads the game's own build
+// targets, registers the splash and main scenes and hands the command line to
+// the back end (see --help). Two options are the game's own:
+//   --difficulty Easy|Normal|Difficult   the difficulty played (default Easy)
+//   --assets DIR                         another assets folder
 
 #include "frame/TargetGame.h"
 

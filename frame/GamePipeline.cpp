@@ -1,15 +1,40 @@
 #include "frame/GamePipeline.h"
 
+#include "catalogue/CrosswordProgressManager.h"
+#include "catalogue/CrosswordsManager.h"
+#include "catalogue/CurrentCrosswordData.h"
+#include "catalogue/GameplaySystem.h"
+#include "catalogue/IGameplayNavigator.h"
+#include "field/CrosswordField.h"
+#include "field/CrosswordNavigationJumpSystem.h"
+#include "field/CrosswordSelection.h"
+#include "field/FieldLines.h"
+#include "field/Keyboard.h"
+#include "field/KeyboardsSystem.h"
 #include "frame/ComponentSubscribeExtensions.h"
 #include "frame/MetagameEvents.h"
 #include "frame/Static.h"
 #include "localization/LanguageData.h"
+#include "look/DarkModeData.h"
+#include "look/GridStyleData.h"
+#include "look/GridStyleSystem.h"
+#include "look/LayoutData.h"
 #include "persistence/GameState.h"
 #include "platform/core/Log.h"
+#include "screens/GameplayView.h"
+#include "screens/HelpPopupView.h"
 
 namespace Crosswords {
 
+using Assets::Scripts::CrosswordField;
+using Assets::Scripts::CrosswordSelection;
+using Assets::Scripts::Keyboard;
 using Assets::Scripts::Build::TargetGame;
+using Assets::Scripts::Managers::CrosswordProgressManager;
+using Assets::Scripts::Managers::CrosswordsManager;
+using Assets::Scripts::Managers::IGameplayNavigator;
+using Assets::Scripts::Views::GameplayView;
+using Assets::Scripts::Views::HelpPopupView;
 
 void GamePipeline::Awake() {
     using Subscriptions = ComponentSubscribeExtensions;
@@ -50,31 +75,34 @@ void GamePipeline::BindShared() {
     _injector->Bind<Assets::Scripts::GameState>(&Assets::Scripts::GameState::Instance());
     // BindNew<SafeAreaSystem>();
     // BindNew<SafeAreaData>();
-    // auto* layoutData = Engine::FindObjectOfType<LayoutData>();  // found before the offsets system exists
+    auto* layoutData = Engine::FindObjectOfType<LayoutData>();  // found before the offsets system exists
     // BindNew<LayoutOffsetSystem>();
-    // _injector->Bind<LayoutData>(layoutData);
+    _injector->Bind<LayoutData>(layoutData);
     // BindScene<ScreenManager>();
-    // BindScene<CrosswordField>();
-    // BindScene<FieldLines>();
+    BindScene<CrosswordField>();
+    BindScene<FieldLines>();
     // BindScene<FieldZoomManager>();
-    // BindScene<CrosswordsManager>();
-    // BindScene<CrosswordProgressManager>();
+    BindScene<CrosswordsManager>();
+    BindScene<CrosswordProgressManager>();
     // BindScene<AnalyticsManager>();
     // BindNew<PlatformElementsSystem>();
-    // BindNew<Crosswords::CrosswordData>();
-    // BindNew<CrosswordSelection>();
+    BindNew<Crosswords::CrosswordData>();
+    BindNew<CrosswordSelection>();
     // BindScene<MenuView>();
-    // BindScene<GameplayView>();
-    // BindNew<GameplaySystem>();
-    // BindScene<HelpPopupView>();
+    auto* gameplayView = Engine::FindObjectOfType<GameplayView>();
+    _injector->Bind<GameplayView>(gameplayView);
+    // The completion logic reaches the view's next-crossword operation through this interface.
+    _injector->Bind<IGameplayNavigator>(gameplayView);
+    BindNew<GameplaySystem>();
+    BindScene<HelpPopupView>();
     // BindScene<OptionsView>();
     // BindNew<OtherAppsSystem>();
     // BindScene<ProductLinksManager>();
-    // BindNew<KeyboardsSystem>();
+    BindNew<KeyboardsSystem>();
     // BindNew<OnlineStatusSystem>();
     // BindNew<OnlineStatusData>();
-    // BindNew<GridStyleSystem>();
-    // BindNew<GridStyleData>();
+    BindNew<GridStyleSystem>();
+    BindNew<GridStyleData>();
     // BindNew<LanguageSystem>();
     BindNew<Crosswords::LanguageData>();
 }
@@ -85,10 +113,10 @@ void GamePipeline::BindZorvikExtras() {
     // BindScene<CrosswordSolvedView>();
     // BindScene<WinningAnimationData>();
     // BindNew<WinningAnimationSystem>();
-    // BindNew<CrosswordNavigationJumpSystem>();
+    BindNew<CrosswordNavigationJumpSystem>();
     // BindNew<DarkModeDetectionSystem>();
     // BindNew<DarkModeSwitchSystem>();
-    // BindScene<DarkModeData>();
+    BindScene<DarkModeData>();
     // BindScene<OtherAppsManager>();
 }
 
@@ -102,28 +130,30 @@ void GamePipeline::BindLumethExtras() {
 }
 
 void GamePipeline::InitializeViews() {
-    // The hint popup starts hidden:
-    // System<HelpPopupView>()->Content->SetActive(false);
+    // The hint popup starts hidden.
+    if (auto* helpPopup = System<HelpPopupView>(); helpPopup != nullptr && helpPopup->Content != nullptr)
+        helpPopup->Content->SetActive(false);
 }
 
 void GamePipeline::Initialize() {
     const bool zorvik = Assets::Scripts::Static::Game() == TargetGame::ZorvikCrosswords;
     // System<SafeAreaSystem>()->Initialize();
-    // System<KeyboardsSystem>()->Initialize();
+    System<KeyboardsSystem>()->Initialize();
     // System<LayoutOffsetSystem>()->Initialize();
-    // for (auto* keyboard : System<LayoutData>()->GameplayCanvas->GetComponentsInChildren<Keyboard>(true))
-    //     keyboard->Initialize();
+    if (auto* layoutData = System<LayoutData>(); layoutData != nullptr && layoutData->GameplayCanvas != nullptr)
+        for (auto* keyboard : layoutData->GameplayCanvas->GetGameObject()->GetComponentsInChildren<Keyboard>(true))
+            keyboard->Initialize();
     // System<LanguageSystem>()->Initialize();
     if (zorvik) {
         // System<WinningAnimationSystem>()->Initialize();
-        // System<CrosswordNavigationJumpSystem>()->Initialize();
+        System<CrosswordNavigationJumpSystem>()->Initialize();
         // System<DarkModeDetectionSystem>()->Initialize();
         // System<DarkModeSwitchSystem>()->Initialize();
         // System<OtherAppsManager>()->Initialize();
     } else {
         // System<ProgressPopupSystem>()->Initialize();
     }
-    // System<GridStyleSystem>()->RefreshCurrentStyle();
+    System<GridStyleSystem>()->RefreshCurrentStyle();
     // System<AnalyticsManager>()->Initialize();
     if (zorvik) {
         // System<NewVersionPopupSystem>()->Initialize();
@@ -135,7 +165,7 @@ void GamePipeline::Initialize() {
 void GamePipeline::OnRectTransformDimensionChanged() {
     // System<ScreenManager>()->UpdateLayout();
     // System<LayoutOffsetSystem>()->RefreshOffset();
-    // System<FieldLines>()->UpdateLines();
+    if (auto* lines = System<FieldLines>()) lines->UpdateLines();
 }
 
 void GamePipeline::OnScreenOrientationChanged() {
@@ -144,7 +174,7 @@ void GamePipeline::OnScreenOrientationChanged() {
 }
 
 void GamePipeline::OnCrosswordStarted() {
-    // System<KeyboardsSystem>()->OnCrosswordStarted();
+    System<KeyboardsSystem>()->OnCrosswordStarted();
 }
 
 void GamePipeline::OnApplicationPause(bool paused) {

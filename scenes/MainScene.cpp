@@ -1,0 +1,142 @@
+#include "scenes/MainScene.h"
+
+#include <algorithm>
+
+#include "catalogue/CrosswordProgressManager.h"
+#include "catalogue/CrosswordsManager.h"
+#include "field/CrosswordField.h"
+#include "field/FieldLines.h"
+#include "frame/GamePipeline.h"
+#include "look/DarkModeData.h"
+#include "look/LayoutData.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/LineObject.h"
+#include "scenes/GameplayScreenBuilder.h"
+#include "scenes/PopupsBuilder.h"
+#include "scenes/ScreenKit.h"
+#include "scenes/ScreenPalette.h"
+#include "scenes/UISettingsBuilder.h"
+#include "screens/ApplicationQuitView.h"
+#include "screens/FieldStartScale.h"
+#include "screens/GameplayTitle.h"
+#include "screens/GameplayView.h"
+#include "screens/HelpPopupView.h"
+#include "screens/PhysicalKeyboardInput.h"
+#include "screens/ViewsController.h"
+#include "tweens/Ease.h"
+
+namespace Crosswords::Scenes {
+namespace {
+
+using Assets::Scripts::Build::TargetGame;
+using Engine::GameObject;
+using K = ScreenKit;
+
+GameObject* RootCanvas(const char* name, int sortingOrder, bool scaler) {
+    GameObject* canvas = GameObject::CreateUI(name);
+    canvas->AddComponent<Engine::Canvas>()->SortingOrder = sortingOrder;
+    if (scaler) canvas->AddComponent<Engine::CanvasScaler>();
+    Engine::RectTransform* rect = canvas->GetRectTransform();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    return canvas;
+}
+
+Engine::LineObject* Lines(const char* name, GameObject* parent, Engine::Color color) {
+    auto* lines = K::Stretched(name, parent)->AddComponent<Engine::LineObject>();
+    lines->SetColor(color);
+    // Crisp at every window size: about 3 pixels on a full-height phone screen.
+    lines->Width = std::max(1.5f, 3.0f * Engine::CanvasScaler::ScaleFactor());
+    return lines;
+}
+
+}  // namespace
+
+void MainScene::Build(Engine::Scene&, TargetGame game) {
+    using namespace Assets::Scripts;
+    const bool zorvik = game == TargetGame::ZorvikCrosswords;
+    const ScreenPalette palette = ScreenPalette::For(game);
+
+    GameObject::Create("Camera")->AddComponent<Engine::Camera>()->BackgroundColor = palette.Background;
+    GameObject::Create("GamePipeline")->AddComponent<GamePipeline>();
+
+    // Managers and shared records.
+    GameObject* managers = GameObject::Create("Managers");
+    auto* layout = GameObject::Create("LayoutData", managers)->AddComponent<LayoutData>();
+    UISettingsBuilder::AddTo(GameObject::Create("UISettings", managers));
+    if (zorvik) GameObject::Create("DarkModeData", managers)->AddComponent<DarkModeData>();
+    auto* crosswords = GameObject::Create("CrosswordsManager", managers)->AddComponent<Managers::CrosswordsManager>();
+    crosswords->LoadBuiltInPools();
+    auto* progress =
+        GameObject::Create("CrosswordProgressManager", managers)->AddComponent<Managers::CrosswordProgressManager>();
+    progress->CrosswordsManager = crosswords;
+    progress->FadeOutEase = Tweens::Ease::CubicIn;
+    crosswords->CrosswordProgressManager = progress;
+    auto* field = GameObject::Create("CrosswordField", managers)->AddComponent<CrosswordField>();
+    auto* startScale = GameObject::Create("FieldStartScale", managers)->AddComponent<Views::FieldStartScale>();
+    auto* keys = GameObject::Create("PhysicalKeyboardInput", managers)->AddComponent<Views::PhysicalKeyboardInput>();
+
+    // The gameplay canvas: the gameplay screen with the grid and the keyboards.
+    GameObject* gameplayCanvas = RootCanvas("GameplayCanvas", 0, true);
+    const GameplayScreenBuilder::Result screen = GameplayScreenBuilder::Build(gameplayCanvas, *layout, zorvik, palette);
+    field->FieldScrollRect = screen.FieldScrollRect;
+    field->Field = screen.Field;
+    startScale->Field = screen.Field;
+    startScale->Area = screen.FieldScrollRect;
+    auto* title = screen.Title->GetGameObject()->AddComponent<Views::GameplayTitle>();
+    title->Title = screen.Title;
+    title->CrosswordsManager = crosswords;
+
+    // The grid's lines, over the grid and clipped to its window.
+    GameObject* linesCanvas = RootCanvas("LinesCanvas", 1, false);
+    GameObject* linesViewport = GameplayScreenBuilder::BuildLinesViewport(linesCanvas);
+    auto* fieldLines = linesCanvas->AddComponent<FieldLines>();
+    fieldLines->BlackLines = Lines("BlackLines", linesViewport, Engine::Color::FromRgba8(0x1C, 0x1F, 0x26));
+    fieldLines->WhiteLines = Lines("WhiteLines", linesViewport, Engine::Color::FromRgba8(0xF4, 0xF6, 0xF9));
+    fieldLines->Field = screen.Field;
+    fieldLines->ScrollView = screen.ScrollView;
+
+    // The views canvas: the views controller and the popups.
+    GameObject* viewsRoot = RootCanvas("ViewsRoot", 2, false);
+    fieldLines->ViewsCanvas = viewsRoot->GetRectTransform();
+    GameObject* viewsContainer = K::Stretched("ViewsContainer", viewsRoot);
+    auto* controller = viewsContainer->AddComponent<Views::ViewsController>();
+    GameObject* quitRoot = K::Stretched("DifficultySelectionView", viewsContainer);
+    auto* quitView = quitRoot->AddComponent<Views::ApplicationQuitView>();
+    quitView->ViewName = "DifficultySelection";
+    quitView->Content = K::Stretched("Content", quitRoot);
+    controller->StartView = screen.View;
+    controller->GameplayView = screen.View;
+
+    GameObject* popupsOffset = K::Stretched("PopupsOffsetContainer", viewsRoot);
+    GameObject* popupsScale = K::Stretched("PopupsScaleContainer", popupsOffset);
+    Views::GameplayView* gameplay = screen.View;
+    GameObject* discard =
+        PopupsBuilder::BuildDiscardPopup(popupsScale, [gameplay] { gameplay->ConfirmNextCrossword(); }, palette);
+    Views::HelpPopupView* help = PopupsBuilder::BuildHelpPopup(popupsScale, discard, palette);
+    if (!zorvik) {
+        progress->CrosswordSolved = PopupsBuilder::BuildSolvedPopup(popupsScale, false, palette);
+        progress->AllCrosswordsSolved = PopupsBuilder::BuildSolvedPopup(popupsScale, true, palette);
+    }
+    gameplay->DifficultySelectionView = quitView;
+    gameplay->DiscardPopup = discard;
+
+    keys->Keyboard = screen.VerticalKeyboard;
+    keys->GameplayView = gameplay;
+    keys->HelpPopupView = help;
+    keys->DiscardPopup = discard;
+    keys->JumpKeys = zorvik;
+
+    layout->ViewsRoot = viewsRoot->GetRectTransform();
+    layout->GameplayCanvas = gameplayCanvas->GetRectTransform();
+    layout->LinesCanvas = linesCanvas->GetRectTransform();
+    layout->ViewsContainer = viewsContainer->GetRectTransform();
+    layout->PopupsOffsetContainer = popupsOffset->GetRectTransform();
+    layout->PopupsScaleContainer = popupsScale->GetRectTransform();
+}
+
+}  // namespace Crosswords::Scenes
