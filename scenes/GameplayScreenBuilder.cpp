@@ -37,18 +37,18 @@ void Header(GameObject* content, GameplayView* view, GameplayScreenBuilder::Resu
     line->SetAnchoredPosition({0.0f, 0.0f});
     K::Fill(divider, palette.Divider);
 
-    GameObject* back = K::Placed("BackButton", header, {0.0f, 0.5f}, {0.0f, 0.5f}, {30.0f, 0.0f}, {Size, Size});
+    GameObject* back = K::Placed("BackButton", header, {0.0f, 0.5f}, {0.0f, 0.5f}, {28.0f, 0.0f}, {Size, Size});
     Engine::Image* backFace = K::Disc(back, palette.Background, true);
     K::MakeButton(back, backFace, palette.Background, palette.Divider, [view] { view->OnBack(); });
-    K::Icon(back, ScreenSprites::ChevronLeft(), 76.0f, palette.Ink);
+    K::Icon(back, ScreenSprites::ChevronLeft(), 68.0f, palette.Ink);
 
     result.Title = K::FittedLabel(K::Stretched("Title", header, 180.0f, 0.0f, 180.0f, 0.0f), "", FontFace::SemiBold,
                                   52, 30, palette.Ink);
 
-    GameObject* help = K::Placed("HelpButton", header, {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, {Size, Size});
+    GameObject* help = K::Placed("HelpButton", header, {1.0f, 0.5f}, {1.0f, 0.5f}, {-28.0f, 0.0f}, {Size, Size});
     Engine::Image* helpFace = K::Disc(help, palette.Accent, true);
     K::MakeButton(help, helpFace, palette.Accent, palette.AccentPressed, [view] { view->OnHelp(); });
-    K::Label(K::Stretched("Glyph", help, 0.0f, 4.0f, 0.0f, 0.0f), "?", FontFace::SemiBold, 70, palette.AccentInk);
+    K::Label(K::Stretched("Glyph", help, 0.0f, 4.0f, 0.0f, 0.0f), "?", FontFace::SemiBold, 62, palette.AccentInk);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ public:
     GameplayScreenBuilder() = delete;
 
     // Canvas units.
-    static constexpr float HeaderHeight = 172.0f;
-    static constexpr float HeaderButtonSize = 116.0f;
+    static constexpr float HeaderHeight = 144.0f;
+    static constexpr float HeaderButtonSize = 104.0f;
 
     struct Result {
         Assets::Scripts::Views::GameplayView* View = nullptr;

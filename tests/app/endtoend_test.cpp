@@ -1,0 +1,428 @@
+// Both games, end to end, as separate processes in the headless back end:
+// a replay types a few letters with the on-screen and the computer's keyboard,
+// uses the back key, a hint of each kind, skips a puzzle with confirmation,
+// types in the next one and quits; a second run on the same data folder shows
+// the letters restored; --dump-prefs shows what was stored.
+//
+// The replay is written from the scene the game itself reports (--dump-scene):
+// taps land on the centres of the named keys and buttons, and on clue cells
+// placed by the grid's rectangle. The expected letters and states are worked
+// out on the puzzle model with the same operations the field performs.
+//
+// Not run by default: DISABLED_WriteScreenshots draws the gameplay screen of
+// both games at 1080 x 1920 with a puzzle half solved and the hint popup open,
+// into docs/screenshots.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "catalogue/CrosswordsPoolLoader.h"
+#include "model/Crossword.h"
+#include "model/CrosswordState.h"
+#include "model/LetterCell.h"
+#include "model/Question.h"
+#include "model/QuestionCell.h"
+#include "model/Word.h"
+#include "persistence/PlayerPrefsMapper.h"
+#include "platform/core/Resources.h"
+#include "platform/store/InMemoryPreferenceStore.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Assets::Scripts::CrosswordsPool;
+using Assets::Scripts::CrosswordsPoolLoader;
+using Assets::Scripts::Difficulty;
+using Assets::Scripts::CrosswordModel::Crossword;
+using Assets::Scripts::CrosswordModel::CrosswordData;
+using Assets::Scripts::CrosswordModel::CrosswordState;
+using Assets::Scripts::CrosswordModel::LetterCell;
+using Assets::Scripts::CrosswordModel::QuestionCell;
+using Assets::Scripts::CrosswordModel::Word;
+
+struct Game {
+    std::string Name;
+    std::string Executable;
+};
+
+std::string GameName(const testing::TestParamInfo<Game>& info) { return info.param.Name; }
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "cw-e2e-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) Path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!Path.empty() && std::getenv("CW_KEEP_TEST_FOLDERS") == nullptr) fs::remove_all(Path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    fs::path Path;
+};
+
+struct RunResult {
+    int ExitCode = -1;
+    std::string Output;  // standard output
+};
+
+// Runs the game with the arguments; standard error goes to `log` in the folder.
+RunResult RunGame(const Game& game, const std::vector<std::string>& arguments, const fs::path& log) {
+    std::string command = "'" + game.Executable + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " 2>>'" + log.string() + "'";
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Output.append(buffer, read);
+    const int status = pclose(pipe);
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The scene as the game reported it: rectangles in window pixels, texts.
+class Scene {
+public:
+    explicit Scene(const fs::path& file) {
+        const nlohmann::json dump = nlohmann::json::parse(ReadFile(file), nullptr, false);
+        if (dump.is_discarded() || !dump.contains("objects")) return;
+        for (const auto& object : dump["objects"]) Objects.push_back(object);
+    }
+
+    // The object whose path ends with `suffix` (the first such), or null.
+    const nlohmann::json* Find(const std::string& suffix, const std::string& containing = "") const {
+        for (const auto& object : Objects) {
+            const std::string path = object.value("path", "");
+            if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                path.find(containing) != std::string::npos)
+                return &object;
+        }
+        return nullptr;
+    }
+    // "tap X Y" on the centre of the object.
+    std::string Tap(const std::string& suffix, const std::string& containing = "") const {
+        const nlohmann::json* object = Find(suffix, containing);
+        EXPECT_NE(object, nullptr) << "no object ending in " << suffix;
+        if (object == nullptr || !(*object)["rect"].is_object()) return "# missing " + suffix;
+        const auto& rect = (*object)["rect"];
+        return "tap " + std::to_string(rect["x"].get<float>() + rect["width"].get<float>() * 0.5f) + " " +
+               std::to_string(rect["y"].get<float>() + rect["height"].get<float>() * 0.5f);
+    }
+    // "tap X Y" on grid cell (x, y) of a crossword of `columns` x `rows`.
+    std::string TapCell(int x, int y, int columns, int rows) const {
+        const nlohmann::json* field = Find("/FieldScrollRect/Field");
+        EXPECT_NE(field, nullptr);
+        if (field == nullptr) return "# no field";
+        const auto& rect = (*field)["rect"];
+        const float w = rect["width"].get<float>() / static_cast<float>(columns);
+        const float h = rect["height"].get<float>() / static_cast<float>(rows);
+        return "tap " + std::to_string(rect["x"].get<float>() + w * (static_cast<float>(x) - 0.5f)) + " " +
+               std::to_string(rect["y"].get<float>() + h * (static_cast<float>(y) - 0.5f));
+    }
+    // The texts of the letter cell views of the grid, in reading order (the
+    // views share one name: what lies beneath a view follows it in the dump).
+    std::vector<std::string> Letters() const {
+        std::vector<std::string> letters;
+        for (std::size_t i = 0; i < Objects.size(); ++i) {
+            const std::string path = Objects[i].value("path", "");
+            if (path.find("/FieldScrollRect/Field/") == std::string::npos) continue;
+            bool letterView = false;
+            for (const auto& component : Objects[i]["components"])
+                letterView |= component.get<std::string>().find("LetterCellElement") != std::string::npos;
+            if (!letterView) continue;
+            std::string text;
+            for (std::size_t j = i + 1; j < Objects.size(); ++j) {
+                const auto& inner = Objects[j];
+                if (inner.value("path", "").rfind(path + "/", 0) != 0) break;
+                if (inner.contains("texts") && !inner["texts"].empty()) {
+                    text = inner["texts"][0].get<std::string>();
+                    break;
+                }
+            }
+            letters.push_back(text);
+        }
+        return letters;
+    }
+    std::string TextOf(const std::string& suffix) const {
+        const nlohmann::json* object = Find(suffix);
+        if (object == nullptr || !object->contains("texts") || (*object)["texts"].empty()) return {};
+        return (*object)["texts"][0].get<std::string>();
+    }
+
+    std::vector<nlohmann::json> Objects;
+};
+
+// The puzzles of the English pool, built on an in-memory store.
+class Puzzles {
+public:
+    Puzzles() {
+        _previous = Engine::PlayerPrefs::Install(std::make_unique<Engine::InMemoryPreferenceStore>());
+        _pool = CrosswordsPoolLoader::LoadFile(Engine::Resources::Root() / "puzzles" / "english.json");
+    }
+    ~Puzzles() { Engine::PlayerPrefs::Install(std::move(_previous)); }
+    Puzzles(const Puzzles&) = delete;
+    Puzzles& operator=(const Puzzles&) = delete;
+
+    std::unique_ptr<Crossword> Build(Difficulty difficulty, int number) const {
+        for (const CrosswordData& record : _pool.Crosswords)
+            if (record.Difficulty == difficulty && record.Number == number)
+                return std::make_unique<Crossword>(record, _pool.IdPostfix);
+        ADD_FAILURE() << "no puzzle " << number;
+        return nullptr;
+    }
+
+private:
+    CrosswordsPool _pool;
+    std::unique_ptr<Engine::IPreferenceStore> _previous;
+};
+
+// The word selected when a crossword opens.
+Word* FirstWord(const Crossword& crossword) {
+    auto* cell = dynamic_cast<QuestionCell*>(crossword.Cells[1][1]);
+    return cell != nullptr ? cell->GetQuestionFirstHorizontal()->Word : nullptr;
+}
+
+bool Shares(const Word& a, const std::vector<LetterCell*>& cells) {
+    for (const LetterCell* cell : a.Cells)
+        for (const LetterCell* other : cells)
+            if (cell == other) return true;
+    return false;
+}
+
+// A clue cell of one clue in the upper half of the grid whose word has at
+// least `length` letters and keeps away from `cells`.
+QuestionCell* SingleClueCell(const Crossword& crossword, std::size_t length, const std::vector<LetterCell*>& cells) {
+    for (int y = 1; y <= crossword.Height / 2; ++y)
+        for (int x = 1; x <= crossword.Width; ++x) {
+            auto* cell = dynamic_cast<QuestionCell*>(crossword.Cells[x][y]);
+            if (cell == nullptr || cell->Questions.size() != 1) continue;
+            const Word& word = *cell->Questions.front()->Word;
+            if (word.Cells.size() >= length && !Shares(word, cells)) return cell;
+        }
+    return nullptr;
+}
+
+std::string OtherLetter(const std::string& letter) { return letter == "Q" ? "X" : "Q"; }
+
+// What the stored record of the crossword holds now.
+std::pair<std::string, std::string> StoredForm(const Crossword& crossword) {
+    std::string letters, states;
+    for (const LetterCell* cell : crossword.GetLetterCells()) {
+        letters += cell->CurrentLetter.empty() ? " " : cell->CurrentLetter;
+        states += CrosswordState::ToChar(cell->State);
+    }
+    return {letters, states};
+}
+
+std::map<std::string, std::string> ParsePrefs(const std::string& dump) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(dump);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto first = line.find('\t');
+        const auto second = line.find('\t', first + 1);
+        if (first == std::string::npos || second == std::string::npos) continue;
+        values[line.substr(0, first)] = line.substr(second + 1);
+    }
+    return values;
+}
+
+class EndToEnd : public testing::TestWithParam<Game> {
+protected:
+    void SetUp() override { ASSERT_FALSE(Folder.Path.empty()); }
+
+    std::vector<std::string> Headless(const fs::path& data, std::vector<std::string> more) const {
+        std::vector<std::string> arguments{"--headless", "--data-dir", data.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+    fs::path LogFile() const { return Folder.Path / "stderr.txt"; }
+    std::string Log() const { return ReadFile(LogFile()); }
+    void WriteReplay(const fs::path& file, const std::vector<std::string>& steps) const {
+        std::ofstream out(file);
+        for (const std::string& step : steps) out << step << "\n";
+    }
+
+    TemporaryFolder Folder;
+    Engine::Testing::LogCapture Capture;
+};
+
+TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
+    const Game& game = GetParam();
+    Puzzles puzzles;
+    std::unique_ptr<Crossword> first = puzzles.Build(Difficulty::Easy, 1);
+    std::unique_ptr<Crossword> second = puzzles.Build(Difficulty::Easy, 2);
+    ASSERT_TRUE(first && second);
+    // A word of four letters or more to type in, and another one for the hints.
+    QuestionCell* typedClue = SingleClueCell(*first, 4, {});
+    ASSERT_NE(typedClue, nullptr) << "the scenario needs a word of four letters in the upper half";
+    Word* word = typedClue->Questions.front()->Word;
+    const std::vector<LetterCell*> typed(word->Cells.begin(), word->Cells.begin() + 4);
+    QuestionCell* clue = SingleClueCell(*first, 1, typed);
+    ASSERT_NE(clue, nullptr);
+    Word* hinted = clue->Questions.front()->Word;
+
+    // The scene of the first frames, to aim the taps.
+    const fs::path data = Folder.Path / "data";
+    const fs::path look = Folder.Path / "look";
+    const fs::path firstScene = Folder.Path / "first.json";
+    ASSERT_EQ(RunGame(game, Headless(look, {"--frames", "4", "--dump-scene", firstScene.string()}), LogFile()).ExitCode,
+              0)
+        << Log();
+    const Scene scene(firstScene);
+    const std::string keys = "/VerticalKeyboard/";
+    auto key = [&](const std::string& letter) { return scene.Tap("/Key" + letter, keys); };
+    const std::string popup = "/HelpPopup/Content/PortraitLayout/Card/HelpPanel/";
+
+    // The same steps on the model.
+    typed[0]->PutLetter(typed[0]->CorrectLetter);
+    typed[1]->PutLetter(typed[1]->CorrectLetter);
+    typed[2]->PutLetter(OtherLetter(typed[2]->CorrectLetter));
+    for (const auto& question : first->Questions)
+        for (LetterCell* cell : question->Word->Cells) cell->MarkError();
+    hinted->Cells.front()->SetCorrectLetter();
+    for (LetterCell* cell : hinted->Cells) cell->SetCorrectLetter();
+    const auto [firstLetters, firstStates] = StoredForm(*first);
+    Word* nextWord = FirstWord(*second);
+    ASSERT_NE(nextWord, nullptr);
+    nextWord->Cells[0]->PutLetter(nextWord->Cells[0]->CorrectLetter);
+    nextWord->Cells[1]->PutLetter(OtherLetter(nextWord->Cells[1]->CorrectLetter));
+    const auto [secondLetters, secondStates] = StoredForm(*second);
+
+    const fs::path replay = Folder.Path / "play.txt";
+    WriteReplay(replay, {
+        "frames 4",
+        "# a word of four letters or more: two right letters (a tap and a key) and a wrong one,",
+        "# then back over the empty fourth cell",
+        scene.TapCell(typedClue->X, typedClue->Y, first->Width, first->Height), "frames 40",
+        key(typed[0]->CorrectLetter), "frames 2",
+        "key " + typed[1]->CorrectLetter, "frames 2",
+        key(OtherLetter(typed[2]->CorrectLetter)), "frames 2",
+        scene.Tap("/BackKey", keys), "frames 2",
+        "# another word, then the three hints",
+        scene.TapCell(clue->X, clue->Y, first->Width, first->Height), "frames 40",
+        scene.Tap("/Header/HelpButton"), "frames 2", scene.Tap(popup + "MarkErrorButton"), "frames 2",
+        scene.Tap("/Header/HelpButton"), "frames 2", scene.Tap(popup + "SolveLetterButton"), "frames 2",
+        scene.Tap("/Header/HelpButton"), "frames 2", scene.Tap(popup + "SolveWordButton"), "frames 2",
+        "# skip, confirmed",
+        scene.Tap("/Header/HelpButton"), "frames 2", scene.Tap(popup + "NextCrosswordButton"), "frames 2",
+        scene.Tap("/DiscardPopup/Card/ConfirmButton"), "frames 4",
+        "# two letters in the next puzzle, then back out of the game",
+        "key " + nextWord->Cells[0]->CorrectLetter, "frames 2",
+        "key " + OtherLetter(nextWord->Cells[1]->CorrectLetter), "frames 2",
+        "key Escape", "frames 4",
+    });
+    ASSERT_EQ(RunGame(game, Headless(data, {"--replay", replay.string()}), LogFile()).ExitCode, 0) << Log();
+
+    // Started again on the same data: the next puzzle with its letters.
+    const fs::path again = Folder.Path / "again.json";
+    const fs::path look2 = Folder.Path / "again.txt";
+    WriteReplay(look2, {"frames 4", "dump " + again.string(), "key Escape", "frames 2"});
+    ASSERT_EQ(RunGame(game, Headless(data, {"--replay", look2.string()}), LogFile()).ExitCode, 0) << Log();
+    const Scene restored(again);
+    EXPECT_EQ(restored.TextOf("/Header/Title"), "Easy \xC2\xB7 2 / 160");
+    const std::vector<std::string> shown = restored.Letters();
+    ASSERT_EQ(shown.size(), secondLetters.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string expected = secondLetters.substr(i, 1) == " " ? "" : secondLetters.substr(i, 1);
+        EXPECT_EQ(shown[i] == " " ? "" : shown[i], expected) << "letter cell " << i;
+    }
+
+    const RunResult prefs = RunGame(game, {"--dump-prefs", "--data-dir", data.string()}, LogFile());
+    ASSERT_EQ(prefs.ExitCode, 0) << Log();
+    const auto stored = ParsePrefs(prefs.Output);
+    EXPECT_EQ(stored.count("__entity.CrosswordState.Easy1.Letters") ? stored.at("__entity.CrosswordState.Easy1.Letters") : "?",
+              firstLetters);
+    EXPECT_EQ(stored.count("__entity.CrosswordState.Easy1.LettersState")
+                  ? stored.at("__entity.CrosswordState.Easy1.LettersState")
+                  : "?",
+              firstStates);
+    EXPECT_EQ(stored.count("__entity.CrosswordState.Easy2.Letters") ? stored.at("__entity.CrosswordState.Easy2.Letters") : "?",
+              secondLetters);
+    EXPECT_EQ(stored.count("__entity.CrosswordState.Easy2.LettersState")
+                  ? stored.at("__entity.CrosswordState.Easy2.LettersState")
+                  : "?",
+              secondStates);
+    EXPECT_EQ(stored.count("__entity.NumberProgress.English.EasyNumber")
+                  ? stored.at("__entity.NumberProgress.English.EasyNumber")
+                  : "?",
+              "2");
+    EXPECT_NE(firstStates.find('e'), std::string::npos) << "the mark of the wrong letter reached the store";
+    EXPECT_NE(firstStates.find('s'), std::string::npos);
+}
+
+TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
+    const Game& game = GetParam();
+    const fs::path data = Folder.Path / "data";
+    // Half of the first puzzle solved: a stored record, as the game writes it.
+    {
+        Puzzles puzzles;
+        std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Easy, 1);
+        ASSERT_TRUE(crossword);
+        std::size_t n = 0;
+        for (const auto& question : crossword->Questions) {
+            if (n++ % 2 == 1) continue;
+            for (LetterCell* cell : question->Word->Cells) cell->PutLetter(cell->CorrectLetter);
+        }
+        crossword->Questions.back()->Word->Cells.front()->SetCorrectLetter();
+        auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+        const auto [letters, states] = StoredForm(*crossword);
+        store->SetString("__entity.CrosswordState.Easy1.Letters", letters);
+        store->SetString("__entity.CrosswordState.Easy1.LettersState", states);
+        store->Flush();
+    }
+    const fs::path firstScene = Folder.Path / "first.json";
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--frames", "4", "--dump-scene",
+                                            firstScene.string()}),
+                      LogFile())
+                  .ExitCode,
+              0)
+        << Log();
+    const Scene scene(firstScene);
+    const fs::path shots = CW_SCREENSHOTS_DIR;
+    fs::create_directories(shots);
+    const std::string prefix = (shots / game.Name).string();
+    const fs::path replay = Folder.Path / "shots.txt";
+    WriteReplay(replay, {
+        "frames 4",
+        scene.TapCell(2, 3, 8, 10), "frames 40",
+        "shot " + prefix + "-gameplay.png",
+        scene.Tap("/Header/HelpButton"), "frames 4",
+        "shot " + prefix + "-hints.png",
+    });
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--replay", replay.string()}), LogFile()).ExitCode,
+              0)
+        << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EndToEnd,
+                         testing::Values(Game{"ZorvikCrosswords", CW_ZORVIK_EXECUTABLE},
+                                         Game{"LumethCrosswords", CW_LUMETH_EXECUTABLE}),
+                         GameName);
+
+}  // namespace
