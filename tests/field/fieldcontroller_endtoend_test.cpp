@@ -33,10 +33,15 @@ protected:
     void SetUp() override {
         FieldWorld::SetUp();
         const auto pool = CrosswordsPoolLoader::LoadFile(Engine::Resources::Root() / "puzzles/english.json");
-        const auto record = std::find_if(pool.Crosswords.begin(), pool.Crosswords.end(), [](const CrosswordData& r) {
-            return r.Difficulty == Difficulty::Easy && r.Number == 1;
+        // The first Easy puzzle whose opening word has three letters or more, so
+        // that typing, stepping back and skipping can all be seen in that word.
+        const auto record = std::find_if(pool.Crosswords.begin(), pool.Crosswords.end(), [&](const CrosswordData& r) {
+            if (r.Difficulty != Difficulty::Easy) return false;
+            Crossword probe(r, "_probe");
+            const auto* clue = dynamic_cast<QuestionCell*>(probe.Cells[1][1]);
+            return clue != nullptr && clue->GetQuestionFirstHorizontal()->Word->Cells.size() >= 3;
         });
-        ASSERT_NE(record, pool.Crosswords.end());
+        ASSERT_NE(record, pool.Crosswords.end()) << "no Easy puzzle of the shipped pool opens on a word of 3+ letters";
         Data.SetCrossword(std::make_shared<Crossword>(*record, pool.IdPostfix));
 
         Light = &Crosswords::GridStyleSystem::Pick(_assets.LoadAll(),

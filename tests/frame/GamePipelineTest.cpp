@@ -25,10 +25,34 @@ using Crosswords::MetagameEvents;
 // The bindings of the finished tables that exist so far, in table order.
 const std::vector<std::string_view> SharedBindings{
     "Assets.Scripts.GameState",
+    "Crosswords.LayoutData",
+    "Assets.Scripts.CrosswordField",
+    "Crosswords.FieldLines",
+    "Assets.Scripts.Managers.CrosswordsManager",
+    "Assets.Scripts.Managers.CrosswordProgressManager",
+    "Crosswords.CrosswordData",
+    "Assets.Scripts.CrosswordSelection",
+    "Assets.Scripts.Views.GameplayView",
+    "Assets.Scripts.Managers.IGameplayNavigator",
+    "Crosswords.GameplaySystem",
+    "Assets.Scripts.Views.HelpPopupView",
+    "Crosswords.KeyboardsSystem",
+    "Crosswords.GridStyleSystem",
+    "Crosswords.GridStyleData",
     "Crosswords.LanguageData",
 };
-const std::vector<std::string_view> ZorvikExtras{};
+const std::vector<std::string_view> ZorvikExtras{
+    "Crosswords.CrosswordNavigationJumpSystem",
+    "Crosswords.DarkModeData",
+};
 const std::vector<std::string_view> LumethExtras{};
+
+// Without a main scene the scene objects are empty bindings; the systems that
+// need them say so and carry on. Anything else is a fault.
+bool IsMissingSceneObjectWarning(const std::string& line) {
+    return line.starts_with("KeyboardsSystem. No LayoutData") ||
+           line.starts_with("GridStyleSystem. DarkModeData is missing");
+}
 
 class GamePipelineTest : public FrameTests::FrameTestFixture {
 protected:
@@ -64,7 +88,8 @@ TEST_F(GamePipelineTest, BindsTheSharedTableThenTheGamesExtrasInOrder) {
         EXPECT_EQ(pipeline->GetInjector()->BoundTypeNames(), expected);
         EXPECT_NE(pipeline->GetInjector()->Get<Crosswords::LanguageData>(), nullptr);
         EXPECT_EQ(pipeline->GetInjector()->Get<Assets::Scripts::GameState>(), &Assets::Scripts::GameState::Instance());
-        EXPECT_TRUE(Problems.empty()) << Problems.front();
+        for (const auto& problem : Problems) EXPECT_TRUE(IsMissingSceneObjectWarning(problem)) << problem;
+        Problems.clear();
 
         Engine::World::Reset();
         Assets::Scripts::GameState::ResetInstanceForTests();
