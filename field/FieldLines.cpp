@@ -1,5 +1,6 @@
 #include "field/FieldLines.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -38,7 +39,8 @@ FieldLines::FieldLines(const FieldLines& other)
       WhiteLines(other.WhiteLines),
       Field(other.Field),
       ViewsCanvas(other.ViewsCanvas),
-      ScrollView(other.ScrollView) {}
+      ScrollView(other.ScrollView),
+      KeepBorderInside(other.KeepBorderInside) {}
 
 void FieldLines::Awake() {
     using Subscriptions = ComponentSubscribeExtensions;
@@ -163,14 +165,20 @@ void FieldLines::UpdateLines() {
     const int columns = crossword.Width;
     const int rows = crossword.Height;
     Engine::LineObject& gridLines = *LinesOf(GridStyleData->Current->GridLinesColor);
+    // How far the outer lines move inwards; the inner lines keep their places.
+    const float inset = KeepBorderInside ? gridLines.Width * 0.5f : 0.0f;
+    _insideMin = {left + 2.0f * inset, top - height + 2.0f * inset};
+    _insideMax = {left + width - 2.0f * inset, top - 2.0f * inset};
     float y = top;
     for (int row = 0; row <= rows; ++row) {
-        AddSegment(gridLines, {left, y}, {left + width, y});
+        const float shift = row == 0 ? -inset : (row == rows ? inset : 0.0f);
+        AddSegment(gridLines, {left, y + shift}, {left + width, y + shift});
         y -= height / static_cast<float>(rows);
     }
     float x = left;
     for (int column = 0; column <= columns; ++column) {
-        AddSegment(gridLines, {x, top}, {x, top - height});
+        const float shift = column == 0 ? inset : (column == columns ? -inset : 0.0f);
+        AddSegment(gridLines, {x + shift, top}, {x + shift, top - height});
         x += width / static_cast<float>(columns);
     }
 
@@ -200,7 +208,7 @@ void FieldLines::AddCellLines(const Crossword& crossword, const QuestionCell& ce
     if (cell.HasSeparationLine()) {
         const float d = SeparationLineDistance(cell.GetSeparationLinePosition(), ch);
         Engine::LineObject& separationLines = blackClueCells ? *WhiteLines : *BlackLines;
-        AddSegment(separationLines, {x0 + cw * 0.02f, y0 - d}, {x0 + cw * 0.98f, y0 - d});
+        AddCellSegment(separationLines, {x0 + cw * 0.02f, y0 - d}, {x0 + cw * 0.98f, y0 - d});
     }
 
     // White edges towards a neighbouring clue cell to the right and below.
@@ -208,10 +216,10 @@ void FieldLines::AddCellLines(const Crossword& crossword, const QuestionCell& ce
     const int row = cell.Y;
     if (blackClueCells && column < crossword.Width &&
         dynamic_cast<const QuestionCell*>(crossword.Cells[column + 1][row]) != nullptr)
-        AddSegment(*WhiteLines, {x0 + cw, y0}, {x0 + cw, y0 - ch});
+        AddCellSegment(*WhiteLines, {x0 + cw, y0}, {x0 + cw, y0 - ch});
     if (blackClueCells && row < crossword.Height &&
         dynamic_cast<const QuestionCell*>(crossword.Cells[column][row + 1]) != nullptr)
-        AddSegment(*WhiteLines, {x0, y0 - ch}, {x0 + cw, y0 - ch});
+        AddCellSegment(*WhiteLines, {x0, y0 - ch}, {x0 + cw, y0 - ch});
 
     // The bent arrow lines: out of the cell, then a short turn.
     if (cell.HasLeftDownArrow()) {
@@ -230,6 +238,17 @@ void FieldLines::AddCellLines(const Crossword& crossword, const QuestionCell& ce
         AddSegment(arrowLines, {x0 + 0.05f * cw, y0}, {x0 + 0.05f * cw, y0 + 0.21f * ch});
         AddSegment(arrowLines, {x0 + 0.05f * cw, y0 + 0.21f * ch}, {x0 + 0.15f * cw, y0 + 0.21f * ch});
     }
+}
+
+void FieldLines::AddCellSegment(Engine::LineObject& lines, Vector2 from, Vector2 to) {
+    if (KeepBorderInside) {
+        // The line's square ends reach half its width beyond its end points.
+        const Vector2 cap{lines.Width * 0.5f, lines.Width * 0.5f};
+        const Vector2 low = _insideMin + cap, high = _insideMax - cap;
+        from = {std::clamp(from.x, low.x, high.x), std::clamp(from.y, low.y, high.y)};
+        to = {std::clamp(to.x, low.x, high.x), std::clamp(to.y, low.y, high.y)};
+    }
+    AddSegment(lines, from, to);
 }
 
 void FieldLines::AddSegment(Engine::LineObject& lines, Vector2 from, Vector2 to) {

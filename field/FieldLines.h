@@ -76,6 +76,12 @@ public:
     // The scroll view whose position changes are followed (OnValueChanged);
     // wired when the component is created.
     Engine::ScrollRect* ScrollView = nullptr;
+    // Draws the grid's outer border half its line width inside the grid, so the
+    // whole border shows where the grid meets the edge of the clipped area
+    // (a grid that fills the screen's width), and ends the lines inside clue
+    // cells where the border begins; the inner grid lines stay centred on the
+    // cell edges.
+    bool KeepBorderInside = false;
 
     // Rebuilds and draws both lists; nothing while no crossword is open or
     // BlackLines is missing. Throws std::invalid_argument for a two-clue cell
@@ -105,6 +111,9 @@ private:
     // True when everything a redraw reads is wired; logs the first miss.
     bool IsWired();
     void AddSegment(Engine::LineObject& lines, Engine::Vector2 from, Engine::Vector2 to);
+    // A line inside a clue cell or on its edge: kept off the border when the
+    // border is drawn inside the grid.
+    void AddCellSegment(Engine::LineObject& lines, Engine::Vector2 from, Engine::Vector2 to);
     void AddCellLines(const Assets::Scripts::CrosswordModel::Crossword& crossword,
                       const Assets::Scripts::CrosswordModel::QuestionCell& cell, float x0, float y0, float cw,
                       float ch, bool blackClueCells, Engine::LineObject& arrowLines);
@@ -112,6 +121,8 @@ private:
     Assets::Scripts::CrosswordModel::Crossword* _crossword = nullptr;
     // Where the centred frame of the points lies in the line objects' frame (pixels).
     Engine::Vector2 _origin;
+    // The grid's area inside its border, in the centred frame (KeepBorderInside).
+    Engine::Vector2 _insideMin, _insideMax;
     bool _subscribed = false;
     bool _reportedMissingWiring = false;
     // Lets the scroll view's listener outlive this component harmlessly.

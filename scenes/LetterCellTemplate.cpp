@@ -20,6 +20,11 @@ LetterCellElement* LetterCellTemplate::Build(const GridStyleRecord& style, const
     rect->SetSizeDelta({CellSize, CellSize});
     rect->SetAnchoredPosition({CellSize * 0.5f, -CellSize * 0.5f});
 
+    // The cell's own colour under the background, so that a translucent
+    // background (the error tint) reads the same in every look.
+    auto* base = RectLayout::Inset("Base", cell, 0, 0, 0, 0)->AddComponent<Engine::Image>();
+    base->SetColor(style.DefaultColor);
+    base->RaycastTarget = false;
     // The background takes the taps of the whole cell.
     auto* background = RectLayout::Inset("Background", cell, 0, 0, 0, 0)->AddComponent<Engine::Image>();
     background->SetColor(style.DefaultColor);

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the letter-cell view template of one font style: a cell of
-// CellSize x CellSize canvas units with its background and its letter.
+// CellSize x CellSize canvas units with its base colour, its background and
+// its letter.
 
 #include <string>
 

@@ -1,13 +1,15 @@
 #include "scenes/QuestionCellTemplate.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "field/QuestionCellElement.h"
 #include "field/QuestionCellSelection.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TriangleShape.h"
 #include "scenes/RectLayout.h"
 
 namespace Crosswords::Scenes {
@@ -26,8 +28,13 @@ constexpr float SideMargin = 7.0f;
 constexpr float EdgeMargin = 4.0f;
 constexpr float LineGap = 2.0f;
 // An arrow head: its length along the arrow and its width across it.
-constexpr float HeadLength = 19.0f;
-constexpr float HeadWidth = 25.0f;
+constexpr float HeadLength = 22.0f;
+constexpr float HeadWidth = 28.0f;
+// The head's picture: texels per canvas unit (about one texel per screen pixel
+// at the usual zoom, so the soft edge survives the scaling), and the clear
+// margin around the triangle that lets its edges fade out.
+constexpr float HeadTexelsPerUnit = 1.25f;
+constexpr int HeadPadding = 2;
 
 // Where the bent arrow lines of the field end, from the cell's centre (they
 // leave the cell 0.05 of it from its corner and reach 0.22 or 0.21 of a cell
@@ -37,8 +44,38 @@ constexpr float BentSideY = Half - 0.15f * QuestionCellTemplate::CellSize;
 constexpr float BentVerticalX = -Half + 0.15f * QuestionCellTemplate::CellSize;  // UpRight, DownRight
 constexpr float BentVerticalY = Half + 0.21f * QuestionCellTemplate::CellSize;
 
-const std::vector<Vector2> PointingRight{{0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 1.0f}};
-const std::vector<Vector2> PointingDown{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}};
+// A white arrow head on clear texels, pointing right or down, with edges
+// anti-aliased by sampling every texel 4 x 4 times; the images tint it.
+Engine::Sprite* HeadPicture(bool pointsDown) {
+    const int length = static_cast<int>(HeadLength * HeadTexelsPerUnit + 0.5f);
+    const int width = static_cast<int>(HeadWidth * HeadTexelsPerUnit + 0.5f);
+    const int w = (pointsDown ? width : length) + 2 * HeadPadding;
+    const int h = (pointsDown ? length : width) + 2 * HeadPadding;
+    // The triangle pointing right, in texels of the unpadded head (along, across).
+    const float l = static_cast<float>(length), c = static_cast<float>(width);
+    auto inside = [l, c](float along, float across) {
+        if (along < 0.0f || along > l) return false;
+        const float half = 0.5f * c * (1.0f - along / l);
+        return across >= 0.5f * c - half && across <= 0.5f * c + half;
+    };
+    constexpr int Samples = 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h * 4), 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < Samples; ++sy)
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const float px = static_cast<float>(x - HeadPadding) + (static_cast<float>(sx) + 0.5f) / Samples;
+                    const float py = static_cast<float>(y - HeadPadding) + (static_cast<float>(sy) + 0.5f) / Samples;
+                    // Row 0 is the top: pointing down, "along" runs downward.
+                    if (pointsDown ? inside(py, px) : inside(px, py)) ++hits;
+                }
+            pixels[static_cast<std::size_t>((y * w + x) * 4 + 3)] =
+                static_cast<std::uint8_t>(hits * 255 / (Samples * Samples));
+        }
+    return Engine::Sprite::Create(pointsDown ? "cells/arrow-head-down" : "cells/arrow-head-right", w, h,
+                                  std::move(pixels));
+}
 
 Text* MakeText(const QuestionCellLook& look, GameObject* parent, std::string name, float bottom, float top) {
     auto* text = RectLayout::Inset(std::move(name), parent, SideMargin, bottom, SideMargin, top)->AddComponent<Text>();
@@ -64,10 +101,12 @@ GameObject* MakeHighlight(const QuestionCellLook& look, GameObject* parent, std:
 }
 
 GameObject* MakeArrow(std::string name, GameObject* container, Vector2 centre, bool pointsDown, Engine::Color color) {
+    // The picture's clear margin lies around the head's own size.
+    const float padding = 2.0f * static_cast<float>(HeadPadding) / HeadTexelsPerUnit;
     Vector2 size = pointsDown ? Vector2{HeadWidth, HeadLength} : Vector2{HeadLength, HeadWidth};
-    GameObject* arrow = RectLayout::Centred(std::move(name), container, centre, size);
-    auto* head = arrow->AddComponent<Engine::TriangleShape>();
-    head->Vertices = pointsDown ? PointingDown : PointingRight;
+    GameObject* arrow = RectLayout::Centred(std::move(name), container, centre, size + Vector2{padding, padding});
+    auto* head = arrow->AddComponent<Engine::Image>();
+    head->SetSprite(HeadPicture(pointsDown));
     head->SetColor(color);
     head->RaycastTarget = false;  // heads reach into the neighbouring cells, whose taps they must not take
     arrow->SetActive(false);

@@ -10,7 +10,7 @@
 
 #include "field/QuestionCellFontSizeFitter.h"
 #include "frame/MetagameEvents.h"
-#include "platform/ui/TriangleShape.h"
+#include "platform/ui/Graphic.h"
 #include "tests/look/CellViewsFixture.h"
 
 namespace Crosswords::Testing {
@@ -140,7 +140,7 @@ TEST_F(ClueCellViewTest, ArrowColourReachesOnlyTheArrowsThatAreOn) {
     for (const auto& [name, arrow] : Arrows(view)) {
         SCOPED_TRACE(name);
         const Engine::Color expected = arrow->ActiveSelf() ? white : Engine::Color::Black();
-        EXPECT_EQ(arrow->GetComponent<Engine::TriangleShape>()->GetColor(), expected);
+        EXPECT_EQ(arrow->GetComponent<Engine::Graphic>()->GetColor(), expected);
     }
 }
 

@@ -310,6 +310,34 @@ TEST_F(FieldLinesTest, NeighbouringClueCellsGetAWhiteEdgeInClueStyleThree) {
     ExpectSegment(white[2], {300.0f, 1350.0f}, {450.0f, 1350.0f}, "edge below (3,3)");
 }
 
+TEST_F(FieldLinesTest, ABorderKeptInsideLiesWithinTheGridAndTheLinesOfClueCellsStopAtIt) {
+    // Black lines 4 pixels wide, white lines 2: the border moves in by 2, and a
+    // white line ends 1 pixel (its square end) short of the border's inner edge at 4.
+    SetColors(LinesColor::Black, LinesColor::Black);
+    Game.ClueStyleOptionNumber = 3;
+    Black->Width = 4.0f;
+    Lines->KeepBorderInside = true;
+    std::vector<QuestionData> clues = FiveByFour();
+    clues.push_back(Clue(1, 3, D::Down, "K", "Two"));  // (1,3) now holds two clues: a separation line at the left edge
+    Open(5, 4, clues);
+
+    auto black = BlackSegments();
+    ASSERT_GE(black.size(), 11u);
+    ExpectSegment(black[0], {0.0f, 1798.0f}, {750.0f, 1798.0f}, "top edge");
+    ExpectSegment(black[1], {0.0f, 1650.0f}, {750.0f, 1650.0f}, "inner horizontal line");
+    ExpectSegment(black[4], {0.0f, 1202.0f}, {750.0f, 1202.0f}, "bottom edge");
+    ExpectSegment(black[5], {2.0f, 1800.0f}, {2.0f, 1200.0f}, "left edge");
+    ExpectSegment(black[6], {150.0f, 1800.0f}, {150.0f, 1200.0f}, "inner vertical line");
+    ExpectSegment(black[10], {748.0f, 1800.0f}, {748.0f, 1200.0f}, "right edge");
+
+    auto white = WhiteSegments();
+    ASSERT_EQ(white.size(), 4u);
+    ExpectSegment(white[0], {150.0f, 1795.0f}, {150.0f, 1650.0f}, "edge right of (1,1), off the top border");
+    ExpectSegment(white[1], {153.0f, 1750.0f}, {297.0f, 1750.0f}, "separation of (2,1), away from the border");
+    ExpectSegment(white[2], {5.0f, 1425.0f}, {147.0f, 1425.0f}, "separation of (1,3), off the left border");
+    ExpectSegment(white[3], {300.0f, 1350.0f}, {450.0f, 1350.0f}, "edge below (3,3)");
+}
+
 struct SeparationCase {
     std::string Top, Bottom;
     SeparationLinePosition Position;

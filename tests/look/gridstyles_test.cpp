@@ -216,7 +216,7 @@ TEST(GridStyleRecordTest, FaultsNameTheAssetAndTheMember) {
         {"/Game", "Zorvik", "Grid style 'x': Game must be one of LumethCrosswords, ZorvikCrosswords."},
         {"/DefaultColor", "#12345", "Grid style 'x': DefaultColor must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"."},
         {"/LetterCells/1/Font", "Bold", "Grid style 'x': LetterCells[1].Font must be a font face name"},
-        {"/QuestionCells/0/MaxFontSize", 5, "Grid style 'x': QuestionCells[0].MaxFontSize must lie between 12 and 150."},
+        {"/QuestionCells/0/MaxFontSize", 5, "Grid style 'x': QuestionCells[0].MaxFontSize must lie between 18 and 150."},
         {"/QuestionCells/2/Selection/HighlightColor", true,
          "Grid style 'x': QuestionCells[2].Selection.HighlightColor must be a colour"},
         {"/LetterCells", nlohmann::json::array(), "Grid style 'x': LetterCells must be a list of 3 entries."},
@@ -236,7 +236,7 @@ TEST_F(UISettingsTest, TheSceneInstanceGivesTheColoursUntilItIsDestroyed) {
     auto* settings = Scenes::UISettingsBuilder::AddTo(Engine::GameObject::Create("UISettings"));
     EXPECT_EQ(UISettings::Instance(), settings);
     // The asset's colours.
-    EXPECT_EQ(UISettings::ErrorColor(), Engine::Color::FromRgba8(0xFF, 0xD6, 0xD2));
+    EXPECT_EQ(UISettings::ErrorColor(), Engine::Color::FromRgba8(0xE5, 0x42, 0x4A, 0x2E));
     settings->solvedCellTextColor = Engine::Color(0.1f, 0.2f, 0.3f);
     EXPECT_EQ(UISettings::SolvedCellTextColor(), Engine::Color(0.1f, 0.2f, 0.3f));
 

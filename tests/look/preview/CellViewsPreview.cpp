@@ -1,11 +1,19 @@
-// Draws a real puzzle with the cell views of every grid style, clue style and
-// font style headlessly and writes one PNG per combination, to look at the
-// styles the way a player sees them. The field is laid out as the game lays
-// it out (views from the templates, clue views last, arrow colour from the
-// style), with a selected word, a few typed, solved and wrong letters, and
-// the grid, separation and arrow lines drawn over it.
+// Draws a real puzzle on the playing field headlessly in every grid style,
+// clue style and font style and writes one PNG per combination, to look at the
+// styles the way a player sees them. The field is the game's own: the field
+// controller lays out the views from the style's templates, the selection
+// paints them, the grid lines are drawn over them by the line component, all
+// in the scene set-up the lines expect (a scroll view across the screen's
+// width with the grid as its direct child, the line objects in a canvas above
+// it clipped to the same area). The grid fills the width, as at the start of a
+// game, and the puzzle is half played through taps, typed letters and hints:
+// whole and part words, a solved letter and word, a wrong letter marked as an
+// error, and at the end the player's tap on the wrong letter.
 //
-//     look_cellviews_preview OUT_DIR [PUZZLE_FILE] [DIFFICULTY] [NUMBER]
+//     look_cellviews_preview OUT_DIR [PUZZLE_FILE] [DIFFICULTY] [NUMBER] [WIDTH]
+//
+// It also lists every clue text that does not fit its box at the smallest
+// font size of its style.
 
 #include <cstdio>
 #include <filesystem>
@@ -14,12 +22,19 @@
 #include <vector>
 
 #include "catalogue/CrosswordsPoolLoader.h"
+#include "catalogue/CurrentCrosswordData.h"
+#include "field/CrosswordField.h"
+#include "field/CrosswordSelection.h"
+#include "field/FieldLines.h"
 #include "field/LetterCellElement.h"
 #include "field/QuestionCellElement.h"
 #include "frame/MetagameEvents.h"
 #include "look/GridStyle.h"
-#include "look/GridStyleSystem.h"
+#include "look/GridStyleData.h"
+#include "look/LayoutData.h"
 #include "model/Crossword.h"
+#include "model/Question.h"
+#include "persistence/GameState.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Objects.h"
 #include "platform/core/RectTransform.h"
@@ -31,25 +46,35 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineObject.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "scenes/GridStyleAssets.h"
 #include "scenes/UISettingsBuilder.h"
 
 namespace {
 
 using namespace Assets::Scripts::CrosswordModel;
+using Assets::Scripts::CrosswordField;
+using Assets::Scripts::CrosswordSelection;
+using Assets::Scripts::GameState;
 using Assets::Scripts::Views::LetterCellElement;
 using Assets::Scripts::Views::QuestionCellElement;
 using Crosswords::GridStyle;
-using Crosswords::LinesColor;
+using Crosswords::MetagameEvents;
 
 constexpr float CellSize = 150.0f;
-constexpr float Margin = 40.0f;
-constexpr float PixelsPerUnit = 0.6f;
 
 struct Combination {
     const GridStyle* Style;
     int ClueStyle;
     int FontStyle;
+
+    std::string FileName() const {
+        return Style->Name.substr(Style->Name.rfind('/') + 1) + "-clue" + std::to_string(ClueStyle) + "-font" +
+               std::to_string(FontStyle) + ".png";
+    }
 };
 
 Engine::GameObject* Stretched(std::string name, Engine::GameObject* parent) {
@@ -58,204 +83,243 @@ Engine::GameObject* Stretched(std::string name, Engine::GameObject* parent) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
     return object;
 }
 
-// The lines of the field, as the grid lines draw them over the views.
-void DrawLines(const Crossword& crossword, Engine::RectTransform& field, const GridStyle& style, int clueStyle,
-               Engine::LineObject& black, Engine::LineObject& white) {
-    const float k = Engine::CanvasScaler::ScaleFactor();
-    const Engine::Rect area = field.WorldRect();
-    const float left = area.x * k, top = area.YMax() * k, width = area.width * k, height = area.height * k;
-    const int W = crossword.Width, H = crossword.Height;
-    const float cw = width / static_cast<float>(W), ch = height / static_cast<float>(H);
-    auto segment = [](Engine::LineObject& line, float x1, float y1, float x2, float y2) {
-        line.AddPoint({x1, y1});
-        line.AddPoint({x2, y2});
-    };
-    Engine::LineObject& grid = style.GridLinesColor == LinesColor::White ? white : black;
-    Engine::LineObject& arrows = style.ArrowLinesColor == LinesColor::White ? white : black;
-    for (int i = 0; i <= H; ++i) segment(grid, left, top - ch * i, left + width, top - ch * i);
-    for (int i = 0; i <= W; ++i) segment(grid, left + cw * i, top, left + cw * i, top - height);
-    for (int row = 1; row <= H; ++row) {
-        for (int column = 1; column <= W; ++column) {
-            auto* cell = dynamic_cast<QuestionCell*>(crossword.Cells[column][row]);
-            if (cell == nullptr) continue;
-            const float x0 = left + cw * (column - 1), y0 = top - ch * (row - 1);
-            if (cell->HasSeparationLine()) {
-                float d = ch * 0.5f;
-                switch (cell->GetSeparationLinePosition()) {
-                    case Crosswords::SeparationLinePosition::Above1Div4: d = ch * 0.25f; break;
-                    case Crosswords::SeparationLinePosition::Above1Div3: d = ch / 3.0f; break;
-                    case Crosswords::SeparationLinePosition::Middle: d = ch * 0.5f; break;
-                    case Crosswords::SeparationLinePosition::Below1Div3: d = (ch + ch) / 3.0f; break;
-                    case Crosswords::SeparationLinePosition::Below1Div4: d = ch * 3.0f * 0.25f; break;
-                }
-                segment(clueStyle == 3 ? white : black, x0 + cw * 0.02f, y0 - d, x0 + cw * 0.98f, y0 - d);
-            }
-            if (clueStyle == 3 && column < W && dynamic_cast<QuestionCell*>(crossword.Cells[column + 1][row]))
-                segment(white, x0 + cw, y0, x0 + cw, y0 - ch);
-            if (clueStyle == 3 && row < H && dynamic_cast<QuestionCell*>(crossword.Cells[column][row + 1]))
-                segment(white, x0, y0 - ch, x0 + cw, y0 - ch);
-            auto bent = [&](float ax, float ay, float bx, float by, float cx, float cy) {
-                segment(arrows, ax, ay, bx, by);
-                segment(arrows, bx, by, cx, cy);
-            };
-            if (cell->HasLeftDownArrow())
-                bent(x0, y0 - 0.05f * ch, x0 - 0.22f * cw, y0 - 0.05f * ch, x0 - 0.22f * cw, y0 - 0.15f * ch);
-            if (cell->HasRightDownArrow())
-                bent(x0 + cw, y0 - 0.05f * ch, x0 + 1.22f * cw, y0 - 0.05f * ch, x0 + 1.22f * cw, y0 - 0.15f * ch);
-            if (cell->HasDownRightArrow())
-                bent(x0 + 0.05f * cw, y0 - ch, x0 + 0.05f * cw, y0 - 1.21f * ch, x0 + 0.15f * cw, y0 - 1.21f * ch);
-            if (cell->HasUpRightArrow())
-                bent(x0 + 0.05f * cw, y0, x0 + 0.05f * cw, y0 + 0.21f * ch, x0 + 0.15f * cw, y0 + 0.21f * ch);
-        }
-    }
-    black.Draw();
-    white.Draw();
+Engine::GameObject* RootCanvas(std::string name, int sortingOrder) {
+    Engine::GameObject* canvas = Stretched(std::move(name), nullptr);
+    canvas->AddComponent<Engine::Canvas>()->SortingOrder = sortingOrder;
+    return canvas;
 }
 
+// The colours of the two line objects (the scene's values).
+constexpr Engine::Color BlackLinesColor = Engine::Color::FromRgba8(0x1C, 0x1F, 0x26);
+constexpr Engine::Color WhiteLinesColor = Engine::Color::FromRgba8(0xF4, 0xF6, 0xF9);
+
+// The field of one combination and the player's moves on it.
 class Preview {
 public:
-    Preview(const CrosswordData& data, std::vector<Combination> combinations)
-        : _data(data), _combinations(std::move(combinations)) {}
+    Preview(std::string idPostfix, float screenHeight) : _idPostfix(std::move(idPostfix)), _screenHeight(screenHeight) {}
 
-    // Builds the scene of one combination.
-    void Build(std::size_t index) {
-        const Combination& c = _combinations[index];
-        _crossword = std::make_unique<Crossword>(_data, "_preview");
+    void SetPuzzle(const CrosswordData& data) { _data = &data; }
 
-        Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->BackgroundColor =
-            c.Style->IsDarkMode ? Engine::Color::FromRgba8(0x12, 0x14, 0x18) : Engine::Color::FromRgba8(0xE9, 0xEC, 0xF1);
-        Engine::GameObject* canvas = Engine::GameObject::CreateUI("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-        canvas->AddComponent<Engine::CanvasScaler>()->ReferenceHeight =
-            CellSize * static_cast<float>(_data.Height) + 2 * Margin;
-        auto* canvasRect = canvas->GetRectTransform();
-        canvasRect->SetAnchorMin({0, 0});
-        canvasRect->SetAnchorMax({1, 1});
-        canvasRect->SetSizeDelta({0, 0});
+    void Build(const Combination& c) {
+        _combination = c;
+        GameState& game = GameState::Instance();
+        game.ClueStyleOptionNumber = c.ClueStyle;
+        game.FontStyleOptionNumber = c.FontStyle;
+        _styleData.Current = c.Style;
+        _selection.GridStyleData = &_styleData;
+        _selection.SelectedCell = nullptr;
+        _selection.SelectedWord = nullptr;
 
-        Engine::GameObject* field = Engine::GameObject::CreateUI("Field", canvas);
-        auto* rect = field->GetRectTransform();
-        rect->SetAnchorMin({0, 1});
-        rect->SetAnchorMax({0, 1});
-        rect->SetPivot({0, 1});
-        rect->SetAnchoredPosition({Margin, -Margin});
-        rect->SetSizeDelta({CellSize * static_cast<float>(_data.Width), CellSize * static_cast<float>(_data.Height)});
+        Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->BackgroundColor = c.Style->DefaultColor;
 
-        // As the field controller lays out its cells.
-        std::vector<QuestionCellElement*> clueViews;
-        const Engine::Color arrowColor =
-            c.Style->ArrowLinesColor == LinesColor::White ? Engine::Color::White() : Engine::Color::Black();
-        for (int y = 1; y <= _crossword->Height; ++y) {
-            for (int x = 1; x <= _crossword->Width; ++x) {
-                CellBase* cell = _crossword->Cells[x][y];
-                Engine::GameObject* view = nullptr;
-                if (auto* letter = dynamic_cast<LetterCell*>(cell)) {
-                    auto* element = Engine::Instantiate(*c.Style->LetterCellTemplates[c.FontStyle - 1], field);
-                    element->SetLetterCell(letter);
-                    letter->CellElement = element;
-                    view = element->GetGameObject();
-                } else if (auto* clue = dynamic_cast<QuestionCell*>(cell)) {
-                    auto* element = Engine::Instantiate(*c.Style->QuestionCellTemplates[c.ClueStyle - 1], field);
-                    element->SetQuestionCell(clue);
-                    element->SetArrowsColor(arrowColor);
-                    clue->CellElement = element;
-                    clueViews.push_back(element);
-                    view = element->GetGameObject();
-                }
-                if (view == nullptr) continue;
-                view->GetTransform()->SetLocalScale({1, 1, 1});
-                view->GetTransform()->SetLocalPosition({CellSize * (x - 0.5f), -CellSize * (y - 0.5f), 0});
-            }
-        }
-        for (QuestionCellElement* view : clueViews) view->GetGameObject()->SetAsLastSibling();
+        // The screens' canvas: the scroll view across the screen, the grid in it.
+        Engine::GameObject* views = RootCanvas("ViewsCanvas", 0);
+        views->AddComponent<Engine::CanvasScaler>()->ReferenceHeight = _screenHeight;
+        Engine::GameObject* area = Stretched("FieldScrollRect", views);
+        area->AddComponent<Engine::Image>()->SetColor(c.Style->DefaultColor);
+        area->AddComponent<Engine::RectMask2D>();
+        Engine::GameObject* field = Engine::GameObject::CreateUI("Field", area);
+        Engine::RectTransform* fieldRect = field->GetRectTransform();
+        fieldRect->SetAnchorMin({0, 1});
+        fieldRect->SetAnchorMax({0, 1});
+        fieldRect->SetPivot({0, 1});
+        fieldRect->SetSizeDelta({0, 0});
+        fieldRect->SetAnchoredPosition({0, 0});
+        auto* scroll = area->AddComponent<Engine::ScrollRect>();
+        scroll->Content = fieldRect;
+        scroll->Movement = Engine::MovementType::Elastic;
 
-        // Some letters in each state, and a selected word.
-        std::vector<LetterCell*> letters = _crossword->GetLetterCells();
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            if (i % 3 == 0) letters[i]->PutLetter(letters[i]->CorrectLetter);
-            if (i % 11 == 4) letters[i]->SetCorrectLetter();
-        }
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            if (i % 7 == 5) {
-                letters[i]->PutLetter(letters[i]->CorrectLetter == "X" ? "Y" : "X");
-                letters[i]->MarkError();
-            }
-        }
-        _selected = _crossword->Questions[1]->Word;
-        for (LetterCell* cell : _selected->Cells)
-            static_cast<LetterCellElement*>(cell->CellElement)->BackgroundImage->SetColor(c.Style->HighlightedColor);
-        static_cast<LetterCellElement*>(_selected->Cells[1]->CellElement)->BackgroundImage->SetColor(c.Style->SelectedColor);
+        auto* layout = Engine::GameObject::Create("LayoutData")->AddComponent<Crosswords::LayoutData>();
+        layout->ScrollRect = area->GetRectTransform();
 
+        _field = Engine::GameObject::Create("CrosswordField")->AddComponent<CrosswordField>();
+        _field->Data = &_holder;
+        _field->Selection = &_selection;
+        _field->GridStyleData = &_styleData;
+        _field->FieldScrollRect = area->GetRectTransform();
+        _field->Field = fieldRect;
+
+        // The lines' canvas over it, clipped to the same area.
+        Engine::GameObject* linesCanvas = RootCanvas("LinesCanvas", 1);
+        Engine::GameObject* viewport = Stretched("LinesViewport", linesCanvas);
+        viewport->AddComponent<Engine::RectMask2D>();
+        layout->LinesCanvas = linesCanvas->GetRectTransform();
         auto makeLines = [&](const char* name, Engine::Color color) {
-            auto* line = Stretched(name, canvas)->AddComponent<Engine::LineObject>();
-            line->SetColor(color);
-            line->Width = 2.0f;
-            return line;
+            auto* lines = Stretched(name, viewport)->AddComponent<Engine::LineObject>();
+            lines->SetColor(color);
+            lines->Width = std::max(1.5f, 3.0f * Engine::CanvasScaler::ScaleFactor());
+            return lines;
         };
-        _black = makeLines("BlackLines", Engine::Color::FromRgba8(0x1C, 0x1F, 0x26));
-        _white = makeLines("WhiteLines", Engine::Color::FromRgba8(0xF4, 0xF6, 0xF9));
-        _field = rect;
-        _style = &c;
+        auto* lines = linesCanvas->AddComponent<Crosswords::FieldLines>();
+        lines->LayoutData = layout;
+        lines->GameState = &game;
+        lines->GridStyleData = &_styleData;
+        lines->BlackLines = makeLines("BlackLines", BlackLinesColor);
+        lines->WhiteLines = makeLines("WhiteLines", WhiteLinesColor);
+        lines->Field = fieldRect;
+        lines->ViewsCanvas = views->GetRectTransform();
+        lines->ScrollView = scroll;
+        lines->KeepBorderInside = true;
     }
 
-    // After the first frame: the lines and the clue mark of the selected word.
-    void Decorate() {
-        DrawLines(*_crossword, *_field, *_style->Style, _style->ClueStyle, *_black, *_white);
-        Crosswords::MetagameEvents::WordSelected.Publish(_selected);
+    // Opens the puzzle as the gameplay does: the field is laid out, the lines
+    // hear of the new crossword, and the grid is scaled to fill the width.
+    void Open() {
+        _holder.SetCrossword(std::make_shared<Crossword>(*_data, _idPostfix));
+        _field->Initialize();
+        Crossword* crossword = _holder.Crossword();
+        MetagameEvents::CrosswordStarted.Publish(crossword);
+        Engine::RectTransform* field = _field->Field;
+        const float scale = _field->FieldScrollRect->Width() / field->GetRect().width;
+        field->SetLocalScale({scale, scale, 1.0f});
+        MetagameEvents::FieldZoomChanged.Publish();
     }
 
-    std::size_t Count() const { return _combinations.size(); }
-    const Combination& At(std::size_t i) const { return _combinations[i]; }
+    // The player's moves, once the views have seen their first frame.
+    void Play() {
+        Crossword& crossword = *_holder.Crossword();
+        const auto& questions = crossword.Questions;
+        auto question = [&](std::size_t i) { return questions[i % questions.size()].get(); };
+
+        // Whole words, typed right.
+        for (std::size_t i : {0u, 2u, 3u, 6u, 10u, 13u, 17u, 21u})
+            TypeWord(*question(i), -1, question(i)->Word->Cells.size());
+        // The start of a word.
+        TypeWord(*question(8), -1, 2);
+        // Two words with one wrong letter each.
+        TypeWord(*question(4), 1, question(4)->Word->Cells.size());
+        TypeWord(*question(19), 0, question(19)->Word->Cells.size());
+        // Hints: one letter, one whole word, then the check for wrong letters.
+        SelectWord(*question(11));
+        _field->SolveSelectedLetter();
+        SelectWord(*question(15));
+        _field->SolveSelectedWord();
+        _field->MarkError();
+        // The player taps the wrong letter to correct it.
+        for (LetterCell* cell : crossword.GetLetterCells())
+            if (cell->State == LetterCellState::Error) {
+                Tap(*cell);
+                break;
+            }
+    }
+
+    // Clue texts that do not fit their boxes at the style's smallest size.
+    void ReportCrampedClues() const {
+        const std::string name = _combination.FileName();
+        for (const auto& question : _holder.Crossword()->Questions) {
+            auto* view = static_cast<QuestionCellElement*>(question->QuestionCell->CellElement);
+            for (Engine::Text* text : view->GetGameObject()->GetComponentsInChildren<Engine::Text>()) {
+                const Engine::TextLayoutResult& layout = text->Layout();
+                if (!layout.Fits || layout.BrokeWord)
+                    std::printf("%s: clue \"%s\" %s at size %d\n", name.c_str(), text->GetText().c_str(),
+                                layout.Fits ? "breaks a word" : "does not fit", layout.Size);
+            }
+        }
+    }
+
+    // Adds the fitted size of every clue text to `sizes` (index: size), and
+    // lists the texts that end at the style's smallest size.
+    void CountClueSizes(std::vector<int>& sizes) const {
+        for (const auto& question : _holder.Crossword()->Questions) {
+            auto* view = static_cast<QuestionCellElement*>(question->QuestionCell->CellElement);
+            for (Engine::Text* text : view->GetGameObject()->GetComponentsInChildren<Engine::Text>()) {
+                if (text->GetText() != question->GetFormatedText()) continue;  // the other clue of the cell
+                const Engine::TextLayoutResult& layout = text->Layout();
+                const auto size = static_cast<std::size_t>(layout.Size);
+                if (sizes.size() <= size) sizes.resize(size + 1, 0);
+                ++sizes[size];
+                if (layout.Size <= text->MinSize || !layout.Fits || layout.BrokeWord)
+                    std::printf("%s %d: size %d%s%s \"%s\"\n", Engine::EnumToString(_data->Difficulty).c_str(),
+                                _data->Number, layout.Size, layout.Fits ? "" : ", does not fit",
+                                layout.BrokeWord ? ", breaks a word" : "", text->GetText().c_str());
+            }
+        }
+    }
 
 private:
-    const CrosswordData& _data;
-    std::vector<Combination> _combinations;
-    std::unique_ptr<Crossword> _crossword;
-    Word* _selected = nullptr;
-    Engine::RectTransform* _field = nullptr;
-    Engine::LineObject* _black = nullptr;
-    Engine::LineObject* _white = nullptr;
-    const Combination* _style = nullptr;
+    void SelectWord(const Question& question) {
+        for (int tap = 0; tap < 2 && _selection.SelectedWord != question.Word; ++tap) {
+            Engine::PointerEventData event;
+            static_cast<QuestionCellElement*>(question.QuestionCell->CellElement)->OnPointerClick(event);
+        }
+    }
+
+    static void Tap(const LetterCell& cell) {
+        Engine::PointerEventData event;
+        static_cast<LetterCellElement*>(cell.CellElement)->OnPointerClick(event);
+    }
+
+    // Types `count` letters into the word from its start; the letter at `wrongAt` is a wrong one.
+    void TypeWord(const Question& question, int wrongAt, std::size_t count) {
+        SelectWord(question);
+        for (std::size_t i = 0; i < count && _selection.SelectedCell != nullptr; ++i) {
+            const std::string& right = _selection.SelectedCell->CorrectLetter;
+            const std::string wrong = right == "E" ? "A" : "E";
+            MetagameEvents::LetterKeyClicked.Publish(static_cast<int>(i) == wrongAt ? wrong : right);
+        }
+    }
+
+    const CrosswordData* _data = nullptr;
+    std::string _idPostfix;
+    float _screenHeight;
+    Combination _combination{};
+    Crosswords::GridStyleData _styleData;
+    Crosswords::CrosswordData _holder;
+    CrosswordSelection _selection;
+    CrosswordField* _field = nullptr;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT_DIR [PUZZLE_FILE] [DIFFICULTY] [NUMBER]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s OUT_DIR [PUZZLE_FILE] [DIFFICULTY] [NUMBER] [WIDTH]\n"
+                     "       %s --clue-sizes [PUZZLE_FILE]\n",
+                     argv[0], argv[0]);
         return 2;
     }
+    const bool survey = std::string(argv[1]) == "--clue-sizes";
     const std::filesystem::path out = argv[1];
     const std::filesystem::path puzzles =
         argc > 2 ? std::filesystem::path(argv[2]) : Engine::Resources::DefaultRoot() / "puzzles/english.json";
-    const std::string difficulty = argc > 3 ? argv[3] : "Easy";
-    const int number = argc > 4 ? std::stoi(argv[4]) : 1;
-    std::filesystem::create_directories(out);
+    const std::string difficulty = argc > 3 ? argv[3] : "Normal";
+    const int number = argc > 4 ? std::stoi(argv[4]) : 5;
+    const int width = argc > 5 ? std::stoi(argv[5]) : 1080;
 
     Assets::Scripts::CrosswordsPool pool = Assets::Scripts::CrosswordsPoolLoader::LoadFile(puzzles);
     const CrosswordData* data = nullptr;
     for (const CrosswordData& record : pool.Crosswords)
         if (Engine::EnumToString(record.Difficulty) == difficulty && record.Number == number) data = &record;
+    if (survey && !pool.Crosswords.empty()) data = &pool.Crosswords.front();
     if (data == nullptr) {
         std::fprintf(stderr, "no puzzle %s %d in %s\n", difficulty.c_str(), number, puzzles.string().c_str());
         return 1;
     }
+    if (!survey) std::filesystem::create_directories(out);
 
+    // The grid fills the width; the screen is as high as the grid.
+    const int height = static_cast<int>(static_cast<float>(width) * static_cast<float>(data->Height) /
+                                        static_cast<float>(data->Width));
     Engine::AppOptions options;
     options.Headless = true;
-    options.Width = static_cast<int>((CellSize * data->Width + 2 * Margin) * PixelsPerUnit);
-    options.Height = static_cast<int>((CellSize * data->Height + 2 * Margin) * PixelsPerUnit);
+    options.Width = width;
+    options.Height = height;
     options.Frames = 1000000;  // the frames are run one by one below
-    options.DataDir = (std::filesystem::temp_directory_path() / "cw_cellviews_preview").string();
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "cw_cellviews_preview";
+    std::filesystem::remove_all(dataDir);  // no saved letters from an earlier run
+    options.DataDir = dataDir.string();
     Engine::SdlApplication app({"CellViewsPreview", "1.0.0", "Cell views"}, options);
 
     Crosswords::Scenes::GridStyleAssets assets;
     std::vector<Combination> combinations;
-    // Built inside the first scene, so that the templates exist before the views are copied.
-    std::unique_ptr<Preview> preview;
+    Preview preview(pool.IdPostfix, static_cast<float>(height));
+    // The templates are made inside the first scene; they and the letter-state
+    // colours are kept across the loads of the combinations' scenes.
     app.RegisterScene(0, "Start", [&](Engine::Scene&) {
         Engine::GameObject* settings = Engine::GameObject::Create("UISettings");
         Crosswords::Scenes::UISettingsBuilder::AddTo(settings);
@@ -263,26 +327,47 @@ int main(int argc, char** argv) {
         for (const GridStyle* style : assets.LoadAll())
             for (int clue = 1; clue <= 3; ++clue)
                 for (int font = 1; font <= 3; ++font) combinations.push_back({style, clue, font});
-        preview = std::make_unique<Preview>(*data, combinations);
     });
-    for (int i = 0; i < 27; ++i)
-        app.RegisterScene(i + 1, "Preview" + std::to_string(i), [&, i](Engine::Scene&) { preview->Build(i); });
+    // One scene per field, built as a scene is, so that every component wakes
+    // with its references set.
+    const Combination* current = nullptr;
+    app.RegisterScene(1, "Field", [&](Engine::Scene&) { preview.Build(*current); });
     if (!app.Start(0)) return 1;
     app.RunFrame();
+    if (combinations.empty()) return 1;
+
+    if (survey) {
+        // Every puzzle of the pool in the first style: how large the clue texts end up.
+        current = &combinations.front();
+        std::vector<int> sizes;
+        for (const CrosswordData& record : pool.Crosswords) {
+            preview.SetPuzzle(record);
+            Engine::SceneManager::LoadScene(1);
+            app.RunFrame();
+            preview.Open();
+            app.RunFrame();
+            preview.CountClueSizes(sizes);
+        }
+        std::printf("clue texts by fitted size (%s):\n", current->Style->Name.c_str());
+        for (std::size_t size = 0; size < sizes.size(); ++size)
+            if (sizes[size] > 0) std::printf("  %2zu: %d\n", size, sizes[size]);
+        app.Finish();
+        return 0;
+    }
 
     int failures = 0;
-    for (std::size_t i = 0; i < preview->Count(); ++i) {
-        Engine::SceneManager::LoadScene(static_cast<int>(i) + 1);
+    preview.SetPuzzle(*data);
+    for (const Combination& c : combinations) {
+        current = &c;
+        Engine::SceneManager::LoadScene(1);
         app.RunFrame();
-        preview->Decorate();
+        preview.Open();
         app.RunFrame();
-        app.RunFrame();
-        const Combination& c = preview->At(i);
-        std::string name = c.Style->Name.substr(c.Style->Name.rfind('/') + 1) + "-clue" + std::to_string(c.ClueStyle) +
-                           "-font" + std::to_string(c.FontStyle) + ".png";
-        if (!app.Screenshot((out / name).string())) ++failures;
+        preview.Play();
+        for (int frame = 0; frame < 45; ++frame) app.RunFrame();  // the scroll settles
+        preview.ReportCrampedClues();
+        if (!app.Screenshot((out / c.FileName()).string())) ++failures;
     }
-    preview.reset();
     app.Finish();
     return failures == 0 ? 0 : 1;
 }
