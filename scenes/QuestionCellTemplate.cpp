@@ -24,7 +24,7 @@ namespace {
 
 constexpr float Half = QuestionCellTemplate::CellSize * 0.5f;
 // Margins of a clue text inside its part of the cell, and its distance from the separation line.
-constexpr float SideMargin = 7.0f;
+constexpr float SideMargin = 9.0f;
 constexpr float EdgeMargin = 4.0f;
 constexpr float LineGap = 2.0f;
 // An arrow head: its length along the arrow and its width across it.
