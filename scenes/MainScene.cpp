@@ -99,6 +99,7 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
     fieldLines->WhiteLines = Lines("WhiteLines", linesViewport, Engine::Color::FromRgba8(0xF4, 0xF6, 0xF9));
     fieldLines->Field = screen.Field;
     fieldLines->ScrollView = screen.ScrollView;
+    fieldLines->KeepBorderInside = true;  // the grid fills the width: keep its border on screen
 
     // The views canvas: the views controller and the popups.
     GameObject* viewsRoot = RootCanvas("ViewsRoot", 2, false);
