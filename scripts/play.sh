@@ -7,7 +7,7 @@ GAME="${1:-zorvik}"; shift || true
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j "$(nproc)"
 case "$GAME" in
-  zorvik|Zorvik*) exec build/release/ZorvikCrosswords "$@" ;;
-  lumeth|Lumeth*) exec build/release/LumethCrosswords "$@" ;;
+  zorvik|Zorvik*) exec build/release/app/ZorvikCrosswords "$@" ;;
+  lumeth|Lumeth*) exec build/release/app/LumethCrosswords "$@" ;;
   *) echo "unknown game '$GAME' (zorvik or lumeth)" >&2; exit 2 ;;
 esac
