@@ -42,6 +42,10 @@
 // once. No hook runs for an object inactive in the hierarchy except OnDisable
 // when it becomes inactive. The hot path allocates nothing once its buffers
 // have grown to the scene's size.
+//
+// Between frames a main loop with nothing to draw may sleep: no longer than
+// until TaskScheduler::NextDueTime (the next timer or task wait that ends), and
+// a MainThread wake handler ends the sleep when another thread posts.
 
 namespace Engine {
 

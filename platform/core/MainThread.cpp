@@ -14,6 +14,7 @@ struct QueueState {
     std::mutex Mutex;
     std::vector<std::function<void()>> Queue;
     std::vector<std::function<void()>> Running;
+    std::function<void()> Wake;
 };
 
 // Never destroyed: objects alive at exit must not outlive the state they use.
@@ -28,7 +29,16 @@ void MainThread::Post(std::function<void()> callback) {
     if (!callback) return;
     auto& s = State();
     std::lock_guard lock(s.Mutex);
+    const bool wasEmpty = s.Queue.empty();
     s.Queue.push_back(std::move(callback));
+    // Under the lock, so that a handler being removed is never called afterwards.
+    if (wasEmpty && s.Wake) s.Wake();
+}
+
+void MainThread::SetWakeHandler(std::function<void()> handler) {
+    auto& s = State();
+    std::lock_guard lock(s.Mutex);
+    s.Wake = std::move(handler);
 }
 
 void MainThread::RunPending() {

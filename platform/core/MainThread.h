@@ -10,6 +10,11 @@ class MainThread {
 public:
     // Safe from any thread.
     static void Post(std::function<void()> callback);
+    // The back end's way to wake a main loop that sleeps while idle: called on
+    // the posting thread when a post finds the queue empty (later posts before
+    // the next frame add to the same wake-up). It runs under the queue's lock,
+    // so it must be quick and must not post. An empty function removes it.
+    static void SetWakeHandler(std::function<void()> handler);
     // Frame driver: runs what was posted so far.
     static void RunPending();
     static void Clear();

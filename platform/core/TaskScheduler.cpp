@@ -265,6 +265,30 @@ void TaskScheduler::FireDueTimers() {
     Compact();
 }
 
+std::optional<double> TaskScheduler::NextDueTime() {
+    auto& s = State();
+    const double now = Clock::TimeAsDouble();
+    std::optional<double> next;
+    auto consider = [&next](double due) {
+        if (!next || due < *next) next = due;
+    };
+    for (const auto& e : s.Tasks) {
+        if (e.Dead || e.Running) continue;
+        const auto& p = e.Handle.promise();
+        switch (p.Wait) {
+            case Task::WaitKind::Seconds: consider(p.WakeTime); break;
+            case Task::WaitKind::Async:
+                if (!p.Async || p.Async->IsDone()) consider(now);
+                break;
+            case Task::WaitKind::Frame:
+            case Task::WaitKind::None: consider(now); break;
+        }
+    }
+    for (const auto& e : s.Timers)
+        if (!e->Dead) consider(e->Due);
+    return next;
+}
+
 void TaskScheduler::Reset() {
     auto& s = State();
     // Owners may be gone by now: their counts are not touched.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Task.h"
@@ -31,6 +32,12 @@ public:
 
     static void ResumeDueTasks();
     static void FireDueTimers();
+    // The earliest clock time at which a timer fires or a waiting task resumes,
+    // so an idle main loop knows how long it may sleep. A time at or before the
+    // current clock time means the next frame (a task waiting a frame, a result
+    // that has arrived, a timer overdue); a task waiting for a result that has
+    // not arrived is not bound to a time. Nothing when nothing is pending.
+    static std::optional<double> NextDueTime();
     // Drops everything.
     static void Reset();
 

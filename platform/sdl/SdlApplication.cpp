@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -9,7 +11,9 @@
 #include "platform/core/Device.h"
 #include "platform/core/FrameDriver.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Resources.h"
+#include "platform/core/TaskScheduler.h"
 #include "platform/core/World.h"
 #include "platform/sdl/DeviceIdFile.h"
 #include "platform/sdl/PreferenceDump.h"
@@ -115,6 +119,20 @@ bool SdlApplication::Start(int firstScene) {
         return false;
     }
     _sdlStarted = true;
+    if (!FixedStep()) {
+        // A post from another thread wakes the idle loop with an event of our own.
+        const Uint32 wake = SDL_RegisterEvents(1);
+        if (wake != static_cast<Uint32>(-1)) {
+            _wakeEvent = wake;
+            MainThread::SetWakeHandler([wake] {
+                SDL_Event event{};
+                event.type = wake;
+                SDL_PushEvent(&event);
+            });
+        } else {
+            Log::Warning("SdlApplication. No SDL event left for main-thread wake-ups; posts wait for the next wake-up.");
+        }
+    }
 
     // Preference store and device id in the player's data folder.
     std::optional<std::filesystem::path> dataOverride;
@@ -177,6 +195,7 @@ void SdlApplication::SetPaused(bool paused) {
 }
 
 void SdlApplication::HandleEvent(const SDL_Event& event) {
+    if (_wakeEvent != 0 && event.type == _wakeEvent) return;  // only wakes the loop; the frame runs the posts
     switch (event.type) {
         case SDL_QUIT: _quit = true; return;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -203,18 +222,34 @@ void SdlApplication::HandleEvent(const SDL_Event& event) {
     }
 }
 
+double SdlApplication::Seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int SdlApplication::IdleWaitMilliseconds() const {
+    const int longest = std::max(0, IdleWakeMilliseconds);
+    auto due = TaskScheduler::NextDueTime();
+    if (!due) return longest;
+    // The frame clock is Seconds() in a windowed run. Something due every frame
+    // (a task waiting a frame) still gets the usual frame pace, not a busy loop.
+    const double until = std::max(*due, _lastTime + FixedDelta) - Seconds();
+    if (until <= 0.0) return 0;
+    // Rounded up, so that the frame after the wait finds it due.
+    return static_cast<int>(std::min(static_cast<double>(longest), std::ceil(until * 1000.0)));
+}
+
 void SdlApplication::CollectEvents() {
     SDL_Event event;
     if (!FixedStep()) {
         if (_idleFrames >= 2) {
             // Nothing is going on: sleep until an event arrives or the next wake-up.
-            if (SDL_WaitEventTimeout(&event, IdleWakeMilliseconds)) HandleEvent(event);
+            if (SDL_WaitEventTimeout(&event, IdleWaitMilliseconds())) HandleEvent(event);
         } else {
             // Pace to 60 frames a second, taking events as they come.
             double frameEnd = _lastTime + FixedDelta;
             while (true) {
-                double now = static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
+                double now = Seconds();
                 int wait = static_cast<int>((frameEnd - now) * 1000.0);
                 if (wait <= 0 || _framesRun == 0) break;
                 if (SDL_WaitEventTimeout(&event, wait)) HandleEvent(event);
@@ -238,9 +273,7 @@ bool SdlApplication::RunFrame() {
     CollectEvents();
     if (_quit) return false;
 
-    double now = FixedStep() ? static_cast<double>(_framesRun) * FixedDelta
-                             : static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
-                                   static_cast<double>(SDL_GetPerformanceFrequency());
+    double now = FixedStep() ? static_cast<double>(_framesRun) * FixedDelta : Seconds();
     float delta = static_cast<float>(_framesRun == 0 ? FixedDelta : now - _lastTime);
     _lastTime = now;
 
@@ -300,6 +333,10 @@ void SdlApplication::Shutdown() {
     if (_storeInstalled) {
         PlayerPrefs::Install(std::move(_previousStore));  // the game's store commits as it closes
         _storeInstalled = false;
+    }
+    if (_wakeEvent != 0) {
+        MainThread::SetWakeHandler({});
+        _wakeEvent = 0;
     }
     if (_sdlStarted) {
         SDL_StopTextInput();

@@ -8,9 +8,11 @@
 //
 // Frames only when needed: when a frame had no input, no frame request
 // (FrameRequests: tweens, scroll inertia, animators), no synthetic gesture and
-// drew nothing new, the windowed loop waits for events (waking every
-// IdleWakeMilliseconds to let timers and tasks run, drawing only if something
-// changed). Headless runs and replays use a fixed 1/60 s step and never wait.
+// drew nothing new, the windowed loop waits for events, at most until the next
+// timer or task is due (TaskScheduler::NextDueTime) and never longer than
+// IdleWakeMilliseconds, drawing only if something changed. MainThread::Post
+// from another thread wakes it at once. Headless runs and replays use a fixed
+// 1/60 s step and never wait.
 //
 //     int main(int argc, char** argv) {
 //         return Engine::SdlApplication::Main({"ZorvikCrosswords", "1.0.0"}, argc, argv,
@@ -76,7 +78,7 @@ public:
     SdlDisplay& Display() const { return *_display; }
     const DrawList& LastDrawList() const { return _list; }
     const AppOptions& Options() const { return _options; }
-    // How long an idle windowed loop sleeps between wake-ups.
+    // The longest an idle windowed loop sleeps between wake-ups.
     int IdleWakeMilliseconds = 250;
 
     // --- IReplayHost ------------------------------------------------------------
@@ -89,6 +91,9 @@ public:
 
 private:
     bool FixedStep() const;
+    // Seconds since Start on the performance counter: the windowed clock.
+    double Seconds() const;
+    int IdleWaitMilliseconds() const;
     void CollectEvents();
     void HandleEvent(const SDL_Event& event);
     void SetPaused(bool paused);
@@ -117,6 +122,7 @@ private:
     std::uint64_t _startCounter = 0;
     double _lastTime = 0.0;
     bool _inputThisFrame = false;
+    std::uint32_t _wakeEvent = 0;   // registered SDL event type of MainThread wake-ups; 0: none
 };
 
 }  // namespace Engine

@@ -5,8 +5,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Device.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainThread.h"
 #include "platform/sdl/DeviceIdFile.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlLocale.h"
@@ -98,6 +103,64 @@ TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
     start = std::chrono::steady_clock::now();
     ASSERT_TRUE(app.RunFrame());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
+}
+
+class TimerHost : public Cloneable<TimerHost> {};
+
+// A windowed application on an empty scene, run until its loop sleeps.
+std::unique_ptr<SdlApplication> StartIdleWindow(const TemporaryFolder& data) {
+    AppOptions options;  // a window (on SDL's dummy driver in CI)
+    options.Width = 270;
+    options.Height = 480;
+    options.DataDir = data.Path().string();
+    auto app = std::make_unique<SdlApplication>(AppInfo{"IdleWakeGame", "1.0", ""}, options);
+    app->IdleWakeMilliseconds = 1000;  // far longer than the waits below
+    app->RegisterScene(0, "Empty", [](Scene&) {});
+    if (!app->Start()) return nullptr;
+    for (int i = 0; i < 3; ++i) app->RunFrame();  // the first one draws, the next two find nothing to do
+    return app;
+}
+
+TEST(SdlMainLoop, IdleLoopWakesWhenATimerIsDue) {
+    LogCapture log;
+    TemporaryFolder data;
+    auto app = StartIdleWindow(data);
+    ASSERT_NE(app, nullptr);
+
+    std::optional<double> firedAt;
+    auto* host = GameObject::Create("TimerHost")->AddComponent<TimerHost>();
+    const double due = Clock::TimeAsDouble() + 0.4;
+    host->Invoke("Advance", [&firedAt] { firedAt = Clock::TimeAsDouble(); }, 0.4f);
+    const std::uint64_t framesBefore = app->FramesRun();
+    auto start = std::chrono::steady_clock::now();
+    while (!firedAt && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) ASSERT_TRUE(app->RunFrame());
+
+    ASSERT_TRUE(firedAt.has_value());
+    EXPECT_GE(*firedAt, due);
+    EXPECT_LT(*firedAt - due, 2.0 / 60.0);              // within a frame or two of its time...
+    EXPECT_LT(app->FramesRun() - framesBefore, 10u);    // ...while the loop slept in between
+}
+
+TEST(SdlMainLoop, PostFromAnotherThreadWakesTheIdleLoop) {
+    LogCapture log;
+    TemporaryFolder data;
+    auto app = StartIdleWindow(data);
+    ASSERT_NE(app, nullptr);
+
+    bool ran = false;
+    auto start = std::chrono::steady_clock::now();
+    std::thread poster([&ran] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        MainThread::Post([&ran] { ran = true; });
+    });
+    while (!ran && std::chrono::steady_clock::now() - start < std::chrono::seconds(3) && app->RunFrame()) {
+    }
+    auto took = std::chrono::steady_clock::now() - start;
+    poster.join();
+    MainThread::Clear();
+
+    EXPECT_TRUE(ran);
+    EXPECT_LT(took, std::chrono::milliseconds(400));  // not at the next wake-up, a second later
 }
 
 }  // namespace
