@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchTemporaryFolder.h"
 #include "model/Crossword.h"
 #include "platform/core/Log.h"
 #include "platform/store/InMemoryPreferenceStore.h"
@@ -22,23 +23,7 @@ namespace {
 
 using namespace Assets::Scripts::CrosswordModel;
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cw-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    std::filesystem::path File() const { return _path / Engine::SqlitePreferenceStore::FileName; }
-
-private:
-    std::filesystem::path _path;
-};
+using Bench::TemporaryFolder;
 
 // A grid of the Difficult size, 10x14: a clue cell at the start of every row
 // and one answer across the rest, 126 letter cells.

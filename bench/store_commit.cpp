@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchTemporaryFolder.h"
 #include "frame/Injector.h"
 #include "localization/LanguageData.h"
 #include "persistence/GameState.h"
@@ -18,23 +19,7 @@
 
 namespace {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cw-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    std::filesystem::path File() const { return _path / Engine::SqlitePreferenceStore::FileName; }
-
-private:
-    std::filesystem::path _path;
-};
+using Bench::TemporaryFolder;
 
 void OneRowUpsertAndCommit(benchmark::State& state) {
     TemporaryFolder folder;

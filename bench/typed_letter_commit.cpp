@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchTemporaryFolder.h"
 #include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "field/Keyboard.h"
@@ -46,23 +47,7 @@ using Assets::Scripts::CrosswordModel::Crossword;
 using Assets::Scripts::CrosswordModel::CrosswordState;
 using Assets::Scripts::CrosswordModel::LetterCell;
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cw-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    std::filesystem::path File() const { return _path / Engine::SqlitePreferenceStore::FileName; }
-
-private:
-    std::filesystem::path _path;
-};
+using Bench::TemporaryFolder;
 
 // The game on a fresh SQLite store, its first frame run: Easy 1 is open.
 class RunningGame {
