@@ -264,20 +264,43 @@ TEST_F(FieldEndToEnd, APuzzleIsPlayedThroughTheFieldsOperations) {
         EXPECT_EQ(cell->CurrentLetter, cell->CorrectLetter);
     }
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"CrosswordStateChanged"});
-    // Marking errors: the wrong letter of the deselected first word shows the
+    // Marking errors: a wrong typed letter outside the selected word shows the
     // error colours at once; right letters stay typed; nothing is announced.
+    // The first word's wrong first letter serves unless the solved word crossed it.
+    const auto outsideSolved = [&](const LetterCell* cell) {
+        return std::find(solvedWord->Cells.begin(), solvedWord->Cells.end(), cell) == solvedWord->Cells.end();
+    };
+    LetterCell* wrong = first->Cells.front();
+    LetterCell* right = nullptr;
+    for (LetterCell* cell : first->Cells)
+        if (cell != wrong && outsideSolved(cell) && cell->State == LetterCellState::Answered) right = cell;
+    if (!outsideSolved(wrong) || right == nullptr) {
+        wrong = right = nullptr;
+        for (LetterCell* cell : Puzzle().GetLetterCells()) {
+            if (!cell->IsEmpty() || !outsideSolved(cell)) continue;
+            if (wrong == nullptr) {
+                wrong = cell;
+                wrong->PutLetter(WrongLetterFor(wrong));
+            } else if (right == nullptr) {
+                right = cell;
+                right->PutLetter(right->CorrectLetter);
+            }
+        }
+        TakeEvents();
+    }
+    ASSERT_NE(wrong, nullptr);
+    ASSERT_NE(right, nullptr);
     Field->MarkError();
-    const LetterCell* wrong = first->Cells.front();
     EXPECT_EQ(wrong->State, LetterCellState::Error);
     EXPECT_EQ(Background(wrong), Error);
     EXPECT_EQ(LetterColor(wrong), UISettings::ErrorCellTextColor());
-    EXPECT_EQ(first->Cells[1]->State, LetterCellState::Answered);
+    EXPECT_EQ(right->State, LetterCellState::Answered);
     for (const LetterCell* cell : solvedWord->Cells) EXPECT_EQ(cell->State, LetterCellState::Solved);
     EXPECT_TRUE(TakeEvents().empty());
     // Typing over the wrong letter makes it typed again.
-    TapLetter(first->Cells.front());
-    Type(first->Cells.front()->CorrectLetter);
-    EXPECT_EQ(first->Cells.front()->State, LetterCellState::Answered);
+    TapLetter(wrong);
+    Type(wrong->CorrectLetter);
+    EXPECT_EQ(wrong->State, LetterCellState::Answered);
 
     // Closing: every view goes and every cell forgets it.
     Field->Reset();
