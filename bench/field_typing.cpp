@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "catalogue/CrosswordsPoolLoader.h"
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
 #include "field/CrosswordSelection.h"
 #include "frame/EventsListener.h"

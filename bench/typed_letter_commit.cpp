@@ -15,11 +15,11 @@
 #include <string>
 
 #include "bench/BenchTemporaryFolder.h"
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "frame/BuildTargetsPool.h"
-#include "frame/GamePipeline.h"
+#include "scenes/GamePipeline.h"
 #include "look/LayoutData.h"
 #include "model/Crossword.h"
 #include "model/CrosswordState.h"
@@ -27,7 +27,7 @@
 #include "model/Question.h"
 #include "model/Word.h"
 #include "persistence/GameState.h"
-#include "persistence/PlayerPrefsMapper.h"
+#include "persistence/mapper/PlayerPrefsMapper.h"
 #include "platform/core/Device.h"
 #include "platform/core/FakeDeviceInfo.h"
 #include "platform/core/FrameDriver.h"

@@ -15,7 +15,7 @@
 
 #include "catalogue/CrosswordsPool.h"
 #include "frame/ManagerBase.h"
-#include "localization/LanguageData.h"
+#include "model/LanguageData.h"
 #include "model/Crossword.h"
 #include "model/Difficulty.h"
 #include "platform/core/Cloneable.h"

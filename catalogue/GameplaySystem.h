@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "catalogue/CrosswordsManager.h"
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
 #include "persistence/GameState.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "field/LetterCellElement.h"
 #include "field/QuestionCellElement.h"

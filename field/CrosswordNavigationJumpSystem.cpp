@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "frame/MetagameEvents.h"
 #include "model/Crossword.h"

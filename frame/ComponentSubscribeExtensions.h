@@ -8,7 +8,7 @@
 
 #include "frame/EventsListener.h"
 #include "frame/GameEvent.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
+#include "platform/core/GameObject.h"
 #include "platform/core/Component.h"
 
 namespace Crosswords {

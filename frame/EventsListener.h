@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/GameEvent.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 
 namespace Crosswords {

@@ -6,7 +6,7 @@
 #include "frame/BuildMode.h"
 #include "frame/BuildTarget.h"
 #include "frame/TargetPlatform.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
+#include "platform/core/GameObject.h"
 #include "platform/core/Component.h"
 
 namespace Assets::Scripts {

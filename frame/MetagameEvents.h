@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/GameEvent.h"
-#include "localization/LanguageEnum.h"
+#include "model/LanguageEnum.h"
 #include "model/Difficulty.h"
 
 namespace Assets::Scripts::CrosswordModel {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "look/ScreenOrientation.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/RectTransform.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "look/OffsetSize.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 
 namespace Crosswords {

@@ -8,7 +8,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "scenes/ScreenPalette.h"
+#include "frame/ScreenPalette.h"
 
 namespace Assets::Scripts {
 class Keyboard;

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
-#include "scenes/ScreenPalette.h"
+#include "frame/ScreenPalette.h"
 
 namespace Assets::Scripts::Views {
 class HelpPopupView;

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 
 namespace Assets::Scripts {

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "tweens/Ease.h"

@@ -16,7 +16,7 @@
 #include "frame/BuildTargetsPool.h"
 #include "frame/Injector.h"
 #include "frame/TargetGame.h"
-#include "localization/LanguageData.h"
+#include "model/LanguageData.h"
 #include "model/CrosswordData.h"
 #include "persistence/GameState.h"
 #include "platform/core/EnumNames.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "catalogue/GameplaySystem.h"
 #include "catalogue/IGameplayNavigator.h"
 #include "field/CrosswordField.h"

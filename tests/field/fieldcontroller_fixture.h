@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
 #include "field/CrosswordSelection.h"
 #include "field/LetterCellElement.h"

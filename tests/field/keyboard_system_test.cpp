@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "field/KeyboardsSystem.h"
 #include "frame/BuildTargetsPool.h"
 #include "frame/Injector.h"

@@ -1,4 +1,4 @@
-#include "frame/GamePipeline.h"
+#include "scenes/GamePipeline.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "frame/BuildTargetsPool.h"
 #include "frame/MetagameEvents.h"
 #include "frame/Static.h"
-#include "localization/LanguageData.h"
+#include "model/LanguageData.h"
 #include "persistence/GameState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Objects.h"

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "frame/BuildTargetsPool.h"
 #include "frame/EventsListener.h"
-#include "frame/GamePipeline.h"
+#include "scenes/GamePipeline.h"
 #include "frame/MetagameEvents.h"
 #include "frame/TargetGame.h"
 #include "model/Crossword.h"

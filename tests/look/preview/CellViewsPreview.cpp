@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "catalogue/CrosswordsPoolLoader.h"
-#include "catalogue/CurrentCrosswordData.h"
+#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
 #include "field/CrosswordSelection.h"
 #include "field/FieldLines.h"
