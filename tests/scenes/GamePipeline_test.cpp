@@ -14,6 +14,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Objects.h"
 #include "tests/frame/FrameTestFixture.h"
+#include "tests/support/PipelineBindings.h"
 
 namespace {
 
@@ -21,31 +22,6 @@ using Assets::Scripts::Build::BuildTargetsPool;
 using Assets::Scripts::Build::TargetGame;
 using Crosswords::GamePipeline;
 using Crosswords::MetagameEvents;
-
-// The bindings of the finished tables that exist so far, in table order.
-const std::vector<std::string_view> SharedBindings{
-    "Assets.Scripts.GameState",
-    "Crosswords.LayoutData",
-    "Assets.Scripts.CrosswordField",
-    "Crosswords.FieldLines",
-    "Assets.Scripts.Managers.CrosswordsManager",
-    "Assets.Scripts.Managers.CrosswordProgressManager",
-    "Crosswords.CrosswordData",
-    "Assets.Scripts.CrosswordSelection",
-    "Assets.Scripts.Views.GameplayView",
-    "Assets.Scripts.Managers.IGameplayNavigator",
-    "Crosswords.GameplaySystem",
-    "Assets.Scripts.Views.HelpPopupView",
-    "Crosswords.KeyboardsSystem",
-    "Crosswords.GridStyleSystem",
-    "Crosswords.GridStyleData",
-    "Crosswords.LanguageData",
-};
-const std::vector<std::string_view> ZorvikExtras{
-    "Crosswords.CrosswordNavigationJumpSystem",
-    "Crosswords.DarkModeData",
-};
-const std::vector<std::string_view> LumethExtras{};
 
 // Without a main scene the scene objects are empty bindings; the systems that
 // need them say so and carry on. Anything else is a fault.
@@ -82,10 +58,9 @@ TEST_F(GamePipelineTest, BindsTheSharedTableThenTheGamesExtrasInOrder) {
         ASSERT_EQ(Assets::Scripts::Static::Game(), game);
         ASSERT_NE(pipeline->GetInjector(), nullptr);
 
-        auto expected = SharedBindings;
-        const auto& extras = game == TargetGame::ZorvikCrosswords ? ZorvikExtras : LumethExtras;
-        expected.insert(expected.end(), extras.begin(), extras.end());
-        EXPECT_EQ(pipeline->GetInjector()->BoundTypeNames(), expected);
+        EXPECT_EQ(pipeline->GetInjector()->BoundTypeNames(), TestSupport::ExpectedBindings(game));
+        // A type a game lacks on purpose (dark mode in LumethCrosswords) is no missing binding.
+        for (const auto& line : Lines) EXPECT_EQ(line.find("Can't find type"), std::string::npos) << line;
         EXPECT_NE(pipeline->GetInjector()->Get<Crosswords::LanguageData>(), nullptr);
         EXPECT_EQ(pipeline->GetInjector()->Get<Assets::Scripts::GameState>(), &Assets::Scripts::GameState::Instance());
         for (const auto& problem : Problems) EXPECT_TRUE(IsMissingSceneObjectWarning(problem)) << problem;
@@ -130,6 +105,23 @@ TEST_F(GamePipelineTest, HoldsItsThreeSubscriptionsAsLongAsItLives) {
     Step(0.1);
     EXPECT_EQ(MetagameEvents::RectTransformDimensionChanged.SubscriptionCount(), 0u);
     EXPECT_EQ(MetagameEvents::CrosswordStarted.SubscriptionCount(), before);
+}
+
+TEST_F(GamePipelineTest, TheGameStateStopsReadingTheLanguageRecordOfADestroyedPipeline) {
+    auto* pipeline = StartPipeline(TargetGame::ZorvikCrosswords);
+    pipeline->GetInjector()->Get<Crosswords::LanguageData>()->Language = Crosswords::LanguageEnum::German;
+    auto& state = Assets::Scripts::GameState::Instance();
+    state.NumberProgress().EasyNumber = 7;
+    EXPECT_EQ(state.CrosswordNumber(), 7);  // the German progress, through the record
+
+    Engine::Destroy(pipeline->GetGameObject());
+    Step(0.1);
+    Problems.clear();
+    // The record went with the pipeline: the game state falls back to English and says so once.
+    EXPECT_EQ(state.CrosswordNumber(), 1);
+    ASSERT_EQ(Problems.size(), 1u);
+    EXPECT_NE(Problems[0].find("LanguageData is not injected"), std::string::npos);
+    Problems.clear();
 }
 
 TEST_F(GamePipelineTest, EachGameReadsItsOwnTargets) {
