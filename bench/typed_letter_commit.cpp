@@ -15,14 +15,13 @@
 #include <string>
 
 #include "bench/BenchTemporaryFolder.h"
-#include "model/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "field/keyboard/Keyboard.h"
 #include "frame/BuildTargetsPool.h"
-#include "scenes/GamePipeline.h"
 #include "look/LayoutData.h"
 #include "model/Crossword.h"
 #include "model/CrosswordState.h"
+#include "model/CurrentCrosswordData.h"
 #include "model/LetterCell.h"
 #include "model/Question.h"
 #include "model/Word.h"
@@ -38,6 +37,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/ui/UiFrame.h"
+#include "scenes/GamePipeline.h"
 #include "scenes/MainScene.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/Difficulty.h"
 #include "model/LanguageData.h"
 #include "model/LanguageEnum.h"
-#include "model/Difficulty.h"
 #include "persistence/NumberProgress.h"
 
 namespace Assets::Scripts {

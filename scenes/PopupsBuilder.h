@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "platform/core/GameObject.h"
 #include "frame/ScreenPalette.h"
+#include "platform/core/GameObject.h"
 
 namespace Assets::Scripts::Views {
 class HelpPopupView;

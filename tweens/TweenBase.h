@@ -21,9 +21,9 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "tweens/Ease.h"
 #include "tweens/EaseFunctions.h"
 

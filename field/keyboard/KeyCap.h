@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine {

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Vector2.h"
 
 namespace Assets::Scripts {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "model/LanguageEnum.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "field/keyboard/KeyboardKeyKind.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace Assets::Scripts {
