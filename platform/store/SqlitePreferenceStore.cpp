@@ -117,10 +117,6 @@ public:
             error = "integrity check: " + check;
             return SQLITE_CORRUPT;
         }
-        if (sqlite3_db_readonly(_db, "main") == 1) {
-            error = "the file is read-only";
-            return SQLITE_READONLY;
-        }
         std::string tables;
         if ((code = QueryText("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", tables)) != SQLITE_OK)
             return Fail(code, error);
@@ -130,6 +126,16 @@ public:
                 error = "its prefs table is another program's (" + Message() + ")";
                 return SQLITE_NOTADB;
             }
+        }
+        if (IsReadOnly()) {
+            // Readable as it is: the session starts with what it holds, and writes wait.
+            if (tables == "0") {
+                error = "the file is read-only";
+                return SQLITE_READONLY;
+            }
+            if ((code = PrepareStatements()) != SQLITE_OK) return Fail(code, error);
+            sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+            return SQLITE_OK;
         }
         std::string mode;
         if ((code = QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return Fail(code, error);
@@ -143,17 +149,12 @@ public:
         if ((code = Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) !=
             SQLITE_OK)
             return Fail(code, error);
-        if ((code = Prepare(
-                 "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                 _upsert)) != SQLITE_OK ||
-            (code = Prepare("SELECT value FROM prefs WHERE key = ?1", _select)) != SQLITE_OK ||
-            (code = Prepare("DELETE FROM prefs WHERE key = ?1", _delete)) != SQLITE_OK ||
-            (code = Prepare("BEGIN", _begin)) != SQLITE_OK || (code = Prepare("COMMIT", _commit)) != SQLITE_OK ||
-            (code = Prepare("ROLLBACK", _rollback)) != SQLITE_OK)
-            return Fail(code, error);
+        if ((code = PrepareStatements()) != SQLITE_OK) return Fail(code, error);
         sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return SQLITE_OK;
     }
+
+    bool IsReadOnly() const { return sqlite3_db_readonly(_db, "main") == 1; }
 
     void SetBusyWait(std::chrono::milliseconds wait) { sqlite3_busy_timeout(_db, static_cast<int>(wait.count())); }
 
@@ -216,6 +217,19 @@ private:
         return code == SQLITE_DONE ? SQLITE_OK : code;
     }
 
+    int PrepareStatements() {
+        int code = SQLITE_OK;
+        if ((code = Prepare(
+                 "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                 _upsert)) != SQLITE_OK ||
+            (code = Prepare("SELECT value FROM prefs WHERE key = ?1", _select)) != SQLITE_OK ||
+            (code = Prepare("DELETE FROM prefs WHERE key = ?1", _delete)) != SQLITE_OK ||
+            (code = Prepare("BEGIN", _begin)) != SQLITE_OK || (code = Prepare("COMMIT", _commit)) != SQLITE_OK ||
+            (code = Prepare("ROLLBACK", _rollback)) != SQLITE_OK)
+            return code;
+        return SQLITE_OK;
+    }
+
     int Prepare(const char* sql, Statement& statement) {
         sqlite3_stmt* raw = nullptr;
         int code = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -275,6 +289,15 @@ bool SqlitePreferenceStore::OpenFile() {
         Report(code, error);
         return false;
     }
+    if (_connection->IsReadOnly()) Report(SQLITE_READONLY, "the file is read-only");
+    return true;
+}
+
+bool SqlitePreferenceStore::Reopen() {
+    auto connection = std::make_unique<Connection>();
+    std::string error;
+    if (connection->Open(_file.string(), _vfs, error) != SQLITE_OK || connection->IsReadOnly()) return false;
+    _connection = std::move(connection);
     return true;
 }
 
@@ -463,13 +486,16 @@ void SqlitePreferenceStore::Flush() {
         }
         _loadedFromFile = true;
     }
+    // After an error of the file (not a lock held elsewhere), a fresh connection
+    // may succeed where the old one cannot (a file that became writable); the old
+    // one keeps serving reads until then.
+    if (_reopen && Reopen()) _reopen = false;
     if (!_pending.empty()) {
         std::string error;
-        const int code = Commit(error);
+        const int code = _connection->IsReadOnly() ? SQLITE_READONLY : Commit(error);
         if (code != SQLITE_OK) {
-            Report(code, error);
-            // Anything but a lock held elsewhere: open the file afresh at the next flush.
-            if (!IsBusy(code)) _connection.reset();
+            Report(code, error.empty() ? "the file is read-only" : error);
+            _reopen = !IsBusy(code);
             return;
         }
         _pending.clear();

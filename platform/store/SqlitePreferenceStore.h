@@ -82,6 +82,8 @@ private:
     void Put(std::string_view key, std::optional<Value> value);
     // Opens the file, moving it aside first when it is damaged; false when it cannot be used.
     bool OpenFile();
+    // A fresh writable connection in place of the current one; false when none opens.
+    bool Reopen();
     // Applies the pending writes in one transaction; the SQLite result code.
     int Commit(std::string& error);
     void MoveAside();
@@ -96,6 +98,7 @@ private:
     // Whether the entries of the file were readable when this session began
     // (or the file held none when it became usable).
     bool _loadedFromFile = false;
+    bool _reopen = false;
 };
 
 }  // namespace Engine
