@@ -32,6 +32,8 @@
 
 namespace Engine {
 
+class DataFolderLock;
+
 class IPreferenceStore;
 class ReplayPlayer;
 class SdlDisplay;
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<SdlPainter> _painter;
     std::unique_ptr<SdlInputTracker> _input;
     std::unique_ptr<ReplayPlayer> _replay;
+    std::unique_ptr<DataFolderLock> _folderLock;
     std::unique_ptr<IPreferenceStore> _previousStore;
     bool _storeInstalled = false;
     DrawList _list;
