@@ -17,6 +17,7 @@
 #include "scenes/GamePipeline.h"
 #include "scenes/GameplayScreenBuilder.h"
 #include "scenes/PopupsBuilder.h"
+#include "scenes/StoreNoticeBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/UISettingsBuilder.h"
 #include "screens/ApplicationQuitView.h"
@@ -132,6 +133,8 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
     keys->HelpPopupView = help;
     keys->DiscardPopup = discard;
     keys->JumpKeys = profile.HasWordJumps;
+
+    StoreNoticeBuilder::Build();
 
     layout->ViewsRoot = viewsRoot->GetRectTransform();
     layout->GameplayCanvas = gameplayCanvas->GetRectTransform();
