@@ -73,7 +73,26 @@ std::string Quote(const json& value) {
     }
 }
 
-struct TooDeep {};
+// The deepest nesting of lists and objects in a JSON text, strings skipped;
+// one pass, before the parser sees the text.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 std::optional<std::int32_t> ReadInt(const json& object, const char* name, std::string& fault) {
     auto it = object.find(name);
@@ -211,16 +230,13 @@ CrosswordsPool CrosswordsPoolLoader::Parse(std::string_view jsonText, std::strin
                      std::to_string(MaxFileBytes) + ", no puzzles loaded");
         return pool;
     }
-    json document;
-    try {
-        const json::parser_callback_t depthGuard = [](int depth, json::parse_event_t, json&) {
-            if (depth > MaxDepth) throw TooDeep{};
-            return true;
-        };
-        document = json::parse(jsonText.begin(), jsonText.end(), depthGuard);
-    } catch (const TooDeep&) {
+    if (NestingDepth(jsonText) > MaxDepth) {
         refusals.Add("nested deeper than " + std::to_string(MaxDepth) + " levels, no puzzles loaded");
         return pool;
+    }
+    json document;
+    try {
+        document = json::parse(jsonText.begin(), jsonText.end());
     } catch (const json::exception& error) {
         refusals.Add(std::string("not readable as JSON (") + error.what() + "), no puzzles loaded");
         return pool;

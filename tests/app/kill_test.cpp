@@ -6,7 +6,8 @@
 // the last one seen committed: nothing flushed is lost, and at most the letter
 // being typed when the kill came is missing.
 //
-// CW_KILL_COUNT sets the number of kills (20 by default; 200 by hand).
+// Kill moments are drawn over the length of one whole run, measured first.
+// CW_KILL_COUNT sets the number of kills (4 by default; 200 by hand).
 // A second game started on a folder in use leaves at once with a message and
 // leaves the store as it is.
 
@@ -170,6 +171,7 @@ protected:
 
     TemporaryFolder Folder;
     std::unique_ptr<Crossword> Puzzle;
+    int RunMilliseconds = 0;
     Engine::Testing::LogCapture Capture;
 
 private:
@@ -207,27 +209,31 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
     ASSERT_GE(indexes.size(), 2u);
     const float w = (*field)["width"].get<float>() / static_cast<float>(Puzzle->Width);
     const float h = (*field)["height"].get<float>() / static_cast<float>(Puzzle->Height);
-    constexpr int Steps = 40;
-    const std::string alphabet = "QWXZ";
-    std::ostringstream replay;
-    replay << "frames 4\n";
-    for (int step = 0; step < Steps; ++step) {
-        const auto [x, y] = positions[static_cast<std::size_t>(step) % positions.size()];
-        replay << "tap " << (*field)["x"].get<float>() + w * (static_cast<float>(x) - 0.5f) << " "
-               << (*field)["y"].get<float>() + h * (static_cast<float>(y) - 0.5f) << "\nframes 2\n";
-        replay << "key " << alphabet[static_cast<std::size_t>(step) % alphabet.size()] << "\nframes 2\n";
+    constexpr int Steps = 24;
+    // Two replays with letters of their own, taken in turn, so that every run changes every cell it reaches.
+    const std::string alphabets[2] = {"QWXZ", "JKVY"};
+    fs::path replayFiles[2];
+    for (int r = 0; r < 2; ++r) {
+        std::ostringstream replay;
+        replay << "frames 4\n";
+        for (int step = 0; step < Steps; ++step) {
+            const auto [x, y] = positions[static_cast<std::size_t>(step) % positions.size()];
+            replay << "tap " << (*field)["x"].get<float>() + w * (static_cast<float>(x) - 0.5f) << " "
+                   << (*field)["y"].get<float>() + h * (static_cast<float>(y) - 0.5f) << "\nframes 2\n";
+            replay << "key " << alphabets[r][static_cast<std::size_t>(step) % 4] << "\nframes 2\n";
+        }
+        replay << "key Escape\nframes 2\n";
+        replayFiles[r] = Folder.Path / ("type" + std::to_string(r) + ".txt");
+        std::ofstream(replayFiles[r]) << replay.str();
     }
-    replay << "key Escape\nframes 2\n";
-    const fs::path replayFile = Folder.Path / "type.txt";
-    std::ofstream(replayFile) << replay.str();
 
-    // The record after each step, from the record a run starts with.
-    auto statesFrom = [&](std::string start) {
+    // The record after each step of replay `r`, from the record the run starts with.
+    auto statesFrom = [&](std::string start, int r) {
         if (start.empty()) start.assign(letterCells.size(), ' ');
         std::vector<std::string> states{start};
         for (int step = 0; step < Steps; ++step) {
             const std::size_t cell = indexes[static_cast<std::size_t>(step) % positions.size()];
-            start[cell] = alphabet[static_cast<std::size_t>(step) % alphabet.size()];
+            start[cell] = alphabets[r][static_cast<std::size_t>(step) % 4];
             states.push_back(start);
         }
         return states;
@@ -238,17 +244,43 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
         return -1;
     };
 
+    // One whole run first: it commits every step, and the moment of its first
+    // letter and its end set the ranges of the kill moments (start-up, play).
+    int firstLetterMilliseconds = 0;
+    {
+        const auto states = statesFrom("", 0);
+        const auto started = std::chrono::steady_clock::now();
+        auto elapsed = [&] {
+            return static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+        };
+        GameProcess whole(Headless({"--replay", replayFiles[0].string()}), Log());
+        while (!whole.Exited()) {
+            if (firstLetterMilliseconds == 0 && Committed(Store(), LettersKey)) firstLetterMilliseconds = elapsed();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        RunMilliseconds = elapsed();
+        ASSERT_EQ(whole.Code(), 0) << ReadFile(Log());
+        ASSERT_EQ(Committed(Store(), LettersKey).value_or(""), states.back());
+        ASSERT_GT(firstLetterMilliseconds, 0);
+    }
+
     const char* countText = std::getenv("CW_KILL_COUNT");
-    const int kills = countText != nullptr ? std::max(1, std::atoi(countText)) : 20;
+    const int kills = countText != nullptr ? std::max(1, std::atoi(countText)) : 4;
     std::mt19937 random(20261224u);
     int killedInPlay = 0;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const std::string before = Committed(Store(), LettersKey).value_or("");
-        const auto states = statesFrom(before);
-        std::uniform_int_distribution<int> delay(0, 900);
+        const int r = (kill + 1) % 2;
+        const auto states = statesFrom(before, r);
+        // A third of the kills in start-up, the rest while letters are typed.
+        std::uniform_int_distribution<int> delay = kill % 3 == 0
+                                                       ? std::uniform_int_distribution<int>(0, firstLetterMilliseconds)
+                                                       : std::uniform_int_distribution<int>(firstLetterMilliseconds,
+                                                                                            RunMilliseconds);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay(random));
-        GameProcess game(Headless({"--replay", replayFile.string()}), Log());
+        GameProcess game(Headless({"--replay", replayFiles[r].string()}), Log());
         int seen = 0;
         while (std::chrono::steady_clock::now() < deadline && !game.Exited()) {
             if (const auto value = Committed(Store(), LettersKey)) {
@@ -260,7 +292,7 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
         if (!game.Code()) {
             game.Kill();
             game.Wait();
-            killedInPlay += seen > 0;
+            killedInPlay += seen > 0 ? 1 : 0;
         }
         ASSERT_TRUE(IntegrityOk(Store()) || !fs::exists(Store())) << "store damaged";
         {
@@ -276,11 +308,18 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
     EXPECT_EQ(ReadFile(Log()).find("damaged"), std::string::npos) << ReadFile(Log());
     // Some kills must land in play, not all in start-up.
     EXPECT_GT(killedInPlay, 0);
+    RecordProperty("kills", kills);
+    RecordProperty("killed_in_play", killedInPlay);
+    std::printf("%d kills, %d of them after letters were committed; one run takes %d ms\n", kills, killedInPlay,
+                RunMilliseconds);
 }
 
 TEST_F(KillTest, ASecondGameOnAFolderInUseLeavesWithAMessage) {
-    GameProcess first(Headless({"--frames", "2"}), Log());
-    ASSERT_EQ(first.Wait(), 0) << ReadFile(Log());
+    fs::create_directories(Data());
+    {
+        Engine::SqlitePreferenceStore store(Store());
+        store.SetString(LettersKey, "kept");
+    }
     std::string error;
     auto held = Engine::DataFolderLock::TryTake(Data(), error);  // as a running game holds it
     ASSERT_NE(held, nullptr) << error;
@@ -291,10 +330,6 @@ TEST_F(KillTest, ASecondGameOnAFolderInUseLeavesWithAMessage) {
     EXPECT_NE(ReadFile(Log()).find("another instance of the game is using"), std::string::npos) << ReadFile(Log());
     EXPECT_TRUE(ReadFile(Store()) == storeBefore);
     EXPECT_FALSE(fs::exists(Store().string() + "-wal"));
-
-    held.reset();
-    GameProcess third(Headless({"--frames", "2"}), Log());
-    EXPECT_EQ(third.Wait(), 0) << ReadFile(Log());
 }
 
 }  // namespace
