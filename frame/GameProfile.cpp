@@ -51,6 +51,7 @@ GameProfile Lumeth() {
     g.HasDarkMode = false;
     g.HasSolvedPopups = true;
     g.HasMenuIntro = true;
+    g.RoundMenuTiles = true;
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();

@@ -29,6 +29,8 @@ struct GameProfile {
     bool HasSolvedPopups = false;
     // The menu plays an intro the first time it shows.
     bool HasMenuIntro = false;
+    // The menu spells the game's name on round tiles rather than square cells.
+    bool RoundMenuTiles = false;
     // The hint popup refreshes its panels each time it is shown.
     bool RefreshesHintPanelsOnShow = false;
     // The phone landscape key rows are sized by the screen's aspect ratio.

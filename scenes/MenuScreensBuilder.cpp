@@ -123,12 +123,42 @@ GameObject* NameTiles(GameObject* parent, const GameProfile& profile) {
         GameObject* tile = K::Placed("Tile" + std::to_string(i + 1), row, {0.0f, 0.5f}, {0.0f, 0.5f},
                                      {static_cast<float>(i) * (Tile + Gap), 0.0f}, {Tile, Tile});
         const bool clue = i == 0;
-        K::ShadowFor(tile, 22, 6.0f);
-        K::Rounded(tile, clue ? palette.Accent : palette.Header, 22);
+        const int radius = profile.RoundMenuTiles ? static_cast<int>(Tile * 0.5f) : 22;
+        K::ShadowFor(tile, radius, 6.0f);
+        K::Rounded(tile, clue ? palette.Accent : palette.Header, radius);
         K::Label(K::Stretched("Letter", tile, 0.0f, 6.0f, 0.0f, 0.0f), std::string(1, word[i]),
                  clue ? FontFace::SemiBold : FontFace::Regular, 86, clue ? palette.AccentInk : palette.Ink);
     }
     return row;
+}
+
+// A small grid without letters under the title: clue cells, letter cells and
+// one selected word, as the playing field shows them.
+void GridMotif(GameObject* parent, const ScreenPalette& palette) {
+    constexpr int Columns = 7, Rows = 4;
+    constexpr float Cell = 76.0f, Gap = 6.0f;
+    constexpr const char* Pattern[Rows] = {"CLLCLLL", "LLLLCLL", "CLLLLLC", "LLCLLLL"};
+    constexpr int SelectedRow = 1;
+    const float width = Columns * Cell + (Columns - 1) * Gap, height = Rows * Cell + (Rows - 1) * Gap;
+    GameObject* grid = K::Placed("GridMotif", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                 {width + 36.0f, height + 36.0f});
+    K::ShadowFor(grid, 28, 8.0f);
+    K::Rounded(grid, palette.Divider, 28);
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const bool clue = Pattern[row][column] == 'C';
+            const bool selected = row == SelectedRow && !clue;
+            GameObject* cell = K::Placed("Cell", grid, {0.0f, 1.0f}, {0.0f, 1.0f},
+                                         {18.0f + static_cast<float>(column) * (Cell + Gap),
+                                          -18.0f - static_cast<float>(row) * (Cell + Gap)},
+                                         {Cell, Cell});
+            K::Rounded(cell, clue ? palette.Accent : selected ? palette.Soft : palette.Header, 10);
+            // Two short strokes stand for a clue's text.
+            if (clue) {
+                K::Rounded(K::Stretched("Line1", cell, 14.0f, 42.0f, 14.0f, 22.0f), palette.AccentInk, 6);
+                K::Rounded(K::Stretched("Line2", cell, 22.0f, 22.0f, 22.0f, 42.0f), palette.AccentInk, 6);
+            }
+        }
 }
 
 // LumethCrosswords' intro: the logo fades in and rises, then the buttons follow.
@@ -155,21 +185,23 @@ MenuView* BuildMenu(GameObject* container, const GameProfile& profile) {
     auto* view = ViewRoot<MenuView>("MenuView", container, palette);
     GameObject* content = view->Content;
 
-    GameObject* logo = K::Placed("Logo", content, {0.5f, 0.68f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 520.0f});
+    GameObject* logo = K::Placed("Logo", content, {0.5f, 0.76f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 420.0f});
     NameTiles(logo, profile);
     std::string title = Engine::Localization::Translate(profile.TitleTerm);
     K::Label(K::TopStrip("Title", logo, 170.0f, 150.0f), title.substr(title.find('\n') + 1), FontFace::SemiBold, 112,
              palette.Ink);
     K::Term(K::TopStrip("Tagline", logo, 330.0f, 70.0f), "menu_tagline", FontFace::Light, 48, palette.SoftInk);
+    GridMotif(K::Placed("Motif", logo, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 400.0f}), palette);
 
-    GameObject* buttons = K::Placed("Buttons", content, {0.5f, 0.27f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 560.0f});
+    GameObject* buttons = K::Placed("Buttons", content, {0.5f, 0.2f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 560.0f});
     WideButton("PlayButton", buttons, 170.0f, {760.0f, 176.0f}, palette.Accent, palette.AccentPressed,
                palette.AccentInk, "menu_play", 66, [view] { view->OnStart(); });
     WideButton("HistoryButton", buttons, -30.0f, {760.0f, 140.0f}, palette.Soft, palette.SoftPressed, palette.Ink,
                "menu_history", 46, [view] { view->OnHistory(); });
-    // Leads to the options screen once it exists.
-    GameObject* options = WideButton("OptionsButton", buttons, -200.0f, {760.0f, 140.0f}, palette.Soft,
-                                     palette.SoftPressed, palette.Ink, "menu_options", 46, [view] { view->OnOptions(); });
+    // Leads to the options screen once it exists; hidden with its shadow until then.
+    GameObject* options = K::Stretched("Options", buttons);
+    WideButton("OptionsButton", options, -200.0f, {760.0f, 140.0f}, palette.Soft, palette.SoftPressed, palette.Ink,
+               "menu_options", 46, [view] { view->OnOptions(); });
     options->SetActive(false);
 
     if (profile.HasMenuIntro) AddIntro(view, logo, buttons);

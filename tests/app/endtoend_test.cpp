@@ -537,6 +537,48 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
         << Log();
 }
 
+// Not run by default: the menu, the difficulty selection and the history
+// screen of both games in both languages, at 540 x 960 and 1080 x 1920, into
+// docs/screenshots/menus. The difficulty selection shows a little progress.
+TEST_P(EndToEnd, DISABLED_WriteMenuScreenshots) {
+    const Game& game = GetParam();
+    const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "menus";
+    fs::create_directories(shots);
+    for (const auto& [language, locale] : {std::pair{"en", "en_US.UTF-8"}, {"de", "de_DE.UTF-8"}}) {
+        for (const std::string size : {"540x960", "1080x1920"}) {
+            const fs::path data = Folder.Path / (std::string(language) + size);
+            {
+                auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+                const std::string progress = std::string("__entity.NumberProgress.") +
+                                             (std::string(language) == "de" ? "German" : "English");
+                store->SetString(progress + ".Id", std::string(language) == "de" ? "German" : "English");
+                store->SetInt(progress + ".EasyNumber", 12);
+                store->SetInt(progress + ".NormalNumber", 3);
+                store->Flush();
+            }
+            const fs::path dump = Folder.Path / "menu-shot.json";
+            ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--frames", "4", "--dump-scene", dump.string()}),
+                              LogFile(), locale)
+                          .ExitCode,
+                      0)
+                << Log();
+            const Scene menu(dump);
+            const std::string prefix = (shots / (game.Name + "-" + language + "-" + size + "-")).string();
+            const fs::path replay = Folder.Path / "menu-shots.txt";
+            WriteReplay(replay, {
+                "frames 80", "shot " + prefix + "menu.png",
+                menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4", "shot " + prefix + "levels.png",
+                "key Escape", "frames 4",
+                menu.Tap("/MenuView/Content/Buttons/HistoryButton"), "frames 4", "shot " + prefix + "history.png",
+            });
+            ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--replay", replay.string()}), LogFile(), locale)
+                          .ExitCode,
+                      0)
+                << Log();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, EndToEnd,
                          testing::Values(Game{"ZorvikCrosswords", CW_ZORVIK_EXECUTABLE},
                                          Game{"LumethCrosswords", CW_LUMETH_EXECUTABLE}),
