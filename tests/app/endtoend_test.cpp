@@ -579,6 +579,76 @@ TEST_P(EndToEnd, DISABLED_WriteMenuScreenshots) {
     }
 }
 
+// Not run by default: the solved screens into docs/screenshots/solved. Easy 1
+// is stored with all but one letter right; the last one is typed. In
+// ZorvikCrosswords: the winning animation on its way and the solved view's two
+// states; in LumethCrosswords: a progress popup and the solved popup.
+TEST_P(EndToEnd, DISABLED_WriteSolvedScreenshots) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "solved";
+    fs::create_directories(shots);
+    const std::string prefix = (shots / (game.Name + "-")).string();
+    struct Next {
+        int X = 0, Y = 0;
+        std::string Letter;
+    };
+    // Letters right up to `upTo` (a cell index), the others empty; the cell to type next.
+    auto store = [&](const fs::path& data, std::size_t upTo) {
+        Puzzles puzzles;
+        std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Easy, 1);
+        const std::vector<LetterCell*> cells = crossword->GetLetterCells();
+        for (std::size_t i = 0; i < upTo && i < cells.size(); ++i) cells[i]->PutLetter(cells[i]->CorrectLetter);
+        auto prefs = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+        const auto [letters, states] = StoredForm(*crossword);
+        prefs->SetString("__entity.CrosswordState.Easy1.Letters", letters);
+        prefs->SetString("__entity.CrosswordState.Easy1.LettersState", states);
+        prefs->Flush();
+        const LetterCell* next = cells[std::min(upTo, cells.size() - 1)];
+        return Next{next->X, next->Y, next->CorrectLetter};
+    };
+    Puzzles puzzles;
+    const std::size_t count = puzzles.Build(Difficulty::Easy, 1)->GetLetterCells().size();
+    struct Shot {
+        std::size_t Filled;
+        std::vector<std::string> Steps;
+    };
+    std::vector<Shot> plan;
+    if (zorvik) {
+        plan.push_back({count - 1, {"frames 24", "shot " + prefix + "winning-animation.png", "frames 30",
+                                    "shot " + prefix + "solved-state.png", "frames 150",
+                                    "shot " + prefix + "next-state.png"}});
+    } else {
+        plan.push_back({count * 19 / 100 + 1, {"frames 12", "shot " + prefix + "progress-popup.png"}});
+        plan.push_back({count - 1, {"frames 12", "shot " + prefix + "solved-popup.png"}});
+    }
+    int run = 0;
+    for (const Shot& shot : plan) {
+        const fs::path data = Folder.Path / ("solved" + std::to_string(run));
+        const fs::path dump = Folder.Path / ("solved" + std::to_string(run++) + ".json");
+        const Next next = store(data, shot.Filled);
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--frames", "4",
+                                                "--dump-scene", dump.string()}),
+                          LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+        const Scene scene(dump);
+        std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Easy, 1);
+        std::vector<std::string> steps{"frames 4", scene.TapCell(next.X, next.Y, crossword->Width, crossword->Height),
+                                       "frames 40", "key " + next.Letter};
+        steps.insert(steps.end(), shot.Steps.begin(), shot.Steps.end());
+        const fs::path replay = Folder.Path / "solved.txt";
+        WriteReplay(replay, steps);
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--replay",
+                                                replay.string()}),
+                          LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, EndToEnd,
                          testing::Values(Game{"ZorvikCrosswords", CW_ZORVIK_EXECUTABLE},
                                          Game{"LumethCrosswords", CW_LUMETH_EXECUTABLE}),
