@@ -28,12 +28,13 @@ using Assets::Scripts::Build::BuildTargetsPool;
 using Assets::Scripts::Build::TargetGame;
 
 constexpr std::string_view GameUsage = R"(Game options:
-  --difficulty LEVEL    Easy (default), Normal or Difficult
+  --difficulty LEVEL    open straight on the current puzzle of Easy, Normal or
+                        Difficult instead of the menu
   --assets DIR          read the assets from DIR
 )";
 
 struct GameOptions {
-    Difficulty Level = Difficulty::Easy;
+    std::optional<Difficulty> Level;
     std::string Assets;
     bool Help = false;
     // Everything else, for the back end (the program name first).
@@ -112,7 +113,7 @@ int RunGame(TargetGame game, int argc, char** argv) {
     }
 
     Assets::Scripts::Managers::LoggingCrashReporter crashReporter;
-    const Difficulty level = options->Level;
+    const std::optional<Difficulty> level = options->Level;
     std::vector<const char*> arguments;
     for (const std::string& argument : options->Rest) arguments.push_back(argument.c_str());
     return Engine::SdlApplication::Main(
@@ -122,11 +123,7 @@ int RunGame(TargetGame game, int argc, char** argv) {
                                   Scenes::SplashScene::Build(scene, game, &crashReporter);
                               });
             app.RegisterScene(Scenes::MainScene::BuildIndex, std::string(Scenes::MainScene::Name),
-                              [game, level](Engine::Scene& scene) {
-                                  // The difficulty is not stored: it is chosen for each run.
-                                  Assets::Scripts::GameState::Instance().Difficulty = level;
-                                  Scenes::MainScene::Build(scene, game);
-                              });
+                              [game, level](Engine::Scene& scene) { Scenes::MainScene::Build(scene, game, level); });
         });
 }
 

@@ -13,6 +13,7 @@
 #include "frame/ComponentSubscribeExtensions.h"
 #include "frame/MetagameEvents.h"
 #include "frame/Static.h"
+#include "localization/LanguageSystem.h"
 #include "look/DarkModeData.h"
 #include "look/GridStyleData.h"
 #include "look/GridStyleSystem.h"
@@ -23,7 +24,13 @@
 #include "platform/core/Log.h"
 #include "scenes/GridStyleAssets.h"
 #include "screens/GameplayView.h"
+#include "screens/CrosswordSolvedView.h"
 #include "screens/HelpPopupView.h"
+#include "screens/MenuView.h"
+#include "screens/ProgressPopupData.h"
+#include "screens/ProgressPopupSystem.h"
+#include "screens/WinningAnimationData.h"
+#include "screens/WinningAnimationSystem.h"
 
 namespace Crosswords {
 
@@ -35,6 +42,12 @@ using Assets::Scripts::Managers::CrosswordsManager;
 using Assets::Scripts::Managers::IGameplayNavigator;
 using Assets::Scripts::Views::GameplayView;
 using Assets::Scripts::Views::HelpPopupView;
+using Assets::Scripts::Views::CrosswordSolvedView;
+using Assets::Scripts::Views::MenuView;
+using Assets::Scripts::Views::ProgressPopupData;
+using Assets::Scripts::Views::ProgressPopupSystem;
+using Assets::Scripts::Views::WinningAnimationData;
+using Assets::Scripts::Views::WinningAnimationSystem;
 
 GamePipeline::GamePipeline() : _gridStyleAssets(std::make_unique<Scenes::GridStyleAssets>()) {}
 
@@ -84,6 +97,7 @@ void GamePipeline::BindShared() {
     BindScene<CrosswordProgressManager>();
     BindNew<Crosswords::CrosswordData>();
     BindNew<CrosswordSelection>();
+    BindScene<MenuView>();
     auto* gameplayView = Engine::FindObjectOfType<GameplayView>();
     _injector->Bind<GameplayView>(gameplayView);
     // The completion logic reaches the view's next-crossword operation through this interface.
@@ -94,15 +108,25 @@ void GamePipeline::BindShared() {
     _injector->Bind<GridStyleSystem>(
         std::make_unique<GridStyleSystem>([assets = _gridStyleAssets.get()] { return assets->LoadAll(); }));
     BindNew<GridStyleData>();
+    BindNew<LanguageSystem>();
     BindNew<Crosswords::LanguageData>();
 }
 
 void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile) {
+    if (profile.HasWinningAnimation) {
+        BindScene<CrosswordSolvedView>();
+        BindScene<WinningAnimationData>();
+        BindNew<WinningAnimationSystem>();
+    }
     if (profile.HasWordJumps) BindNew<CrosswordNavigationJumpSystem>();
     if (profile.HasDarkMode)
         BindScene<DarkModeData>();
     else
         _injector->DeclareAbsent<DarkModeData>();
+    if (profile.HasProgressPopup) {
+        BindNew<ProgressPopupSystem>();
+        BindScene<ProgressPopupData>();
+    }
 }
 
 void GamePipeline::InitializeViews() {
@@ -117,7 +141,10 @@ void GamePipeline::Initialize() {
     if (auto* layoutData = System<LayoutData>(); layoutData != nullptr && layoutData->GameplayCanvas != nullptr)
         for (auto* keyboard : layoutData->GameplayCanvas->GetGameObject()->GetComponentsInChildren<Keyboard>(true))
             keyboard->Initialize();
+    System<LanguageSystem>()->Initialize();
+    if (profile.HasWinningAnimation) System<WinningAnimationSystem>()->Initialize();
     if (profile.HasWordJumps) System<CrosswordNavigationJumpSystem>()->Initialize();
+    if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
 }
 
