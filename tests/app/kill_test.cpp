@@ -1,5 +1,5 @@
 // The running game killed with SIGKILL at random moments, of start-up and of
-// play, on one data folder: a replay taps cells of the first puzzle and types
+// play, on one data folder: started on the Easy puzzle, a replay taps cells of the first puzzle and types
 // a known sequence of letters; a reader watches the committed record while the
 // game runs. After every kill the store opens as it is (nothing moved aside,
 // integrity intact) and holds the state after some step at least as late as
@@ -161,7 +161,7 @@ protected:
     void TearDown() override { Engine::PlayerPrefs::Install(std::move(_previous)); }
 
     std::vector<std::string> Headless(std::vector<std::string> more) const {
-        std::vector<std::string> arguments{"--headless", "--data-dir", Data().string()};
+        std::vector<std::string> arguments{"--headless", "--data-dir", Data().string(), "--difficulty", "Easy"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }
