@@ -276,7 +276,18 @@ bool SqlitePreferenceStore::OpenFile() {
         return code;
     };
     std::string error;
-    int code = attempt(error);
+    int code = SQLITE_OK;
+    // A database file is written in whole pages of 512 bytes or more (a new one
+    // in WAL mode may stay empty); SQLite would take a shorter one for a new
+    // database and write over it.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(_file, sizeError);
+    if (!sizeError && size > 0 && size < 512) {
+        code = SQLITE_NOTADB;
+        error = "the file is cut short to " + std::to_string(size) + " bytes";
+    } else {
+        code = attempt(error);
+    }
     if (code != SQLITE_OK && IsDamage(code) && Exists(_file)) {
         Log::Error(std::string(LogPrefix) + "The preference database " + _file.string() + " is damaged: " + error);
         MoveAside();

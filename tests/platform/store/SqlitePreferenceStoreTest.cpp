@@ -144,6 +144,13 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndAFreshStoreOpens) {
              }
              fs::resize_file(f, fs::file_size(f) / 2);
          }},
+        {"cut to one byte", [](const fs::path& f) {
+             {
+                 SqlitePreferenceStore store(f);
+                 store.SetString("k0", "v");
+             }
+             fs::resize_file(f, 1);
+         }},
         {"another program's database", [](const fs::path& f) {
              sqlite3* db = nullptr;
              sqlite3_open(f.c_str(), &db);
