@@ -274,18 +274,23 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
         const std::string before = Committed(Store(), LettersKey).value_or("");
         const int r = (kill + 1) % 2;
         const auto states = statesFrom(before, r);
-        // A third of the kills in start-up, the rest while letters are typed.
-        std::uniform_int_distribution<int> delay = kill % 3 == 0
-                                                       ? std::uniform_int_distribution<int>(0, firstLetterMilliseconds)
-                                                       : std::uniform_int_distribution<int>(firstLetterMilliseconds,
-                                                                                            RunMilliseconds);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay(random));
+        // A third of the kills in start-up; the rest while letters are typed,
+        // a random time after the first letter of the run is seen committed.
+        const bool inPlay = kill % 3 != 0;
+        std::uniform_int_distribution<int> delay(0, inPlay ? std::max(1, (RunMilliseconds - firstLetterMilliseconds) / 2)
+                                                           : firstLetterMilliseconds);
+        const int wait = delay(random);
         GameProcess game(Headless({"--replay", replayFiles[r].string()}), Log());
         int seen = 0;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(inPlay ? 600000 : wait);
         while (std::chrono::steady_clock::now() < deadline && !game.Exited()) {
             if (const auto value = Committed(Store(), LettersKey)) {
                 const int step = stepOf(states, *value, static_cast<std::size_t>(seen));
-                if (step >= 0) seen = step;
+                if (step >= 0) {
+                    if (inPlay && seen == 0 && step > 0)
+                        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+                    seen = step;
+                }
             }
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
