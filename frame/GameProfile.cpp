@@ -31,6 +31,9 @@ GameProfile Zorvik() {
     g.HasKeySounds = true;
     g.HasWinningAnimation = true;
     g.HasProgressPopup = false;
+    g.HasStyleOptions = true;
+    g.HasRatingAndLanguageOptions = false;
+    g.SupportEmail = "support@zorvik-crosswords.example";
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
@@ -58,6 +61,9 @@ GameProfile Lumeth() {
     g.HasKeySounds = false;
     g.HasWinningAnimation = false;
     g.HasProgressPopup = true;
+    g.HasStyleOptions = false;
+    g.HasRatingAndLanguageOptions = true;
+    g.SupportEmail = "support@lumeth-crosswords.example";
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();

@@ -27,6 +27,9 @@
 #include "screens/CrosswordSolvedView.h"
 #include "screens/HelpPopupView.h"
 #include "screens/MenuView.h"
+#include "screens/OptionsLanguageWidget.h"
+#include "screens/OptionsStarsWidget.h"
+#include "screens/OptionsView.h"
 #include "screens/ProgressPopupData.h"
 #include "screens/ProgressPopupSystem.h"
 #include "screens/WinningAnimationData.h"
@@ -44,6 +47,9 @@ using Assets::Scripts::Views::GameplayView;
 using Assets::Scripts::Views::HelpPopupView;
 using Assets::Scripts::Views::CrosswordSolvedView;
 using Assets::Scripts::Views::MenuView;
+using Assets::Scripts::Views::OptionsLanguageWidget;
+using Assets::Scripts::Views::OptionsStarsWidget;
+using Assets::Scripts::Views::OptionsView;
 using Assets::Scripts::Views::ProgressPopupData;
 using Assets::Scripts::Views::ProgressPopupSystem;
 using Assets::Scripts::Views::WinningAnimationData;
@@ -104,6 +110,7 @@ void GamePipeline::BindShared() {
     _injector->Bind<IGameplayNavigator>(gameplayView);
     BindNew<GameplaySystem>();
     BindScene<HelpPopupView>();
+    BindScene<OptionsView>();
     BindNew<KeyboardsSystem>();
     _injector->Bind<GridStyleSystem>(
         std::make_unique<GridStyleSystem>([assets = _gridStyleAssets.get()] { return assets->LoadAll(); }));
@@ -113,6 +120,15 @@ void GamePipeline::BindShared() {
 }
 
 void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile) {
+    if (profile.HasRatingAndLanguageOptions) {
+        // Found under the views root even while the options are hidden.
+        Engine::GameObject* viewsRoot = System<LayoutData>() != nullptr && System<LayoutData>()->ViewsRoot != nullptr
+                                            ? System<LayoutData>()->ViewsRoot->GetGameObject()
+                                            : nullptr;
+        _injector->Bind<OptionsStarsWidget>(viewsRoot ? viewsRoot->GetComponentInChildren<OptionsStarsWidget>(true) : nullptr);
+        _injector->Bind<OptionsLanguageWidget>(viewsRoot ? viewsRoot->GetComponentInChildren<OptionsLanguageWidget>(true)
+                                                         : nullptr);
+    }
     if (profile.HasWinningAnimation) {
         BindScene<CrosswordSolvedView>();
         BindScene<WinningAnimationData>();
