@@ -15,11 +15,16 @@
 int main(int argc, char** argv) {
     using namespace Tools::Icons;
     CLI::App cli("Paints both games' icons in the hicolor theme's sizes.", "cw_icons");
-    cli.set_version_flag("--version", std::string(Crosswords::ProjectVersion));
+    cli.set_version_flag("--version", "cw_icons " + std::string(Crosswords::ProjectVersion));
     std::string outDir;
     cli.add_option("OUTPUT_DIR", outDir, "the folder that receives hicolor/<size>x<size>/apps/<app id>.png")
         ->required();
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        // --help and --version end here with 0; a bad command line with 2.
+        return cli.exit(failure) == 0 ? 0 : 2;
+    }
 
     constexpr std::array<int, 7> Sizes{16, 24, 32, 48, 64, 128, 256};
     for (const IconDesign& design : IconDesign::Games()) {

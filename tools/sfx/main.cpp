@@ -12,10 +12,15 @@
 int main(int argc, char** argv) {
     using namespace Tools::Sfx;
     CLI::App cli("Renders the game's sound clips (the committed ones are in assets/sounds/).", "cw_sfx");
-    cli.set_version_flag("--version", std::string(Crosswords::ProjectVersion));
+    cli.set_version_flag("--version", "cw_sfx " + std::string(Crosswords::ProjectVersion));
     std::string outDir;
     cli.add_option("OUTPUT_DIR", outDir, "the folder that receives one WAV file per clip")->required();
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        // --help and --version end here with 0; a bad command line with 2.
+        return cli.exit(failure) == 0 ? 0 : 2;
+    }
     const std::filesystem::path out = outDir;
     std::error_code error;
     std::filesystem::create_directories(out, error);

@@ -282,7 +282,7 @@ private:
 int main(int argc, char** argv) {
     CLI::App cli("Draws a half-played puzzle on the field in every grid, clue and font style.",
                  "look_cellviews_preview");
-    cli.set_version_flag("--version", std::string(Crosswords::ProjectVersion));
+    cli.set_version_flag("--version", "look_cellviews_preview " + std::string(Crosswords::ProjectVersion));
     std::string outDir;
     std::string puzzleFile;
     std::string difficulty = "Normal";
@@ -299,7 +299,12 @@ int main(int argc, char** argv) {
     cli.add_option("DIFFICULTY", difficulty, "Easy, Normal (default) or Difficult");
     cli.add_option("NUMBER", number, "the puzzle's number in its difficulty (default 5)")->check(CLI::PositiveNumber);
     cli.add_option("WIDTH", width, "the screen's width in pixels (default 1080)")->check(CLI::Range(64, 8192));
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        // --help and --version end here with 0; a bad command line with 2.
+        return cli.exit(failure) == 0 ? 0 : 2;
+    }
     const bool survey = surveyOption->count() > 0;
     if (survey && !surveyFile.empty()) puzzleFile = surveyFile.front();
     if (!survey && outDir.empty()) {
