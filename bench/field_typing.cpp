@@ -13,7 +13,6 @@
 #include <stdexcept>
 
 #include "catalogue/CrosswordsPoolLoader.h"
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
 #include "field/CrosswordSelection.h"
 #include "frame/EventsListener.h"
@@ -23,6 +22,7 @@
 #include "look/GridStyleSystem.h"
 #include "look/UISettings.h"
 #include "model/Crossword.h"
+#include "model/CurrentCrosswordData.h"
 #include "persistence/GameState.h"
 #include "platform/core/FrameDriver.h"
 #include "platform/core/GameObject.h"

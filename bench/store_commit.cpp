@@ -11,7 +11,7 @@
 
 #include "bench/BenchTemporaryFolder.h"
 #include "frame/Injector.h"
-#include "localization/LanguageData.h"
+#include "model/LanguageData.h"
 #include "persistence/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"

@@ -15,19 +15,18 @@
 #include <string>
 
 #include "bench/BenchTemporaryFolder.h"
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "frame/BuildTargetsPool.h"
-#include "frame/GamePipeline.h"
 #include "look/LayoutData.h"
 #include "model/Crossword.h"
 #include "model/CrosswordState.h"
+#include "model/CurrentCrosswordData.h"
 #include "model/LetterCell.h"
 #include "model/Question.h"
 #include "model/Word.h"
 #include "persistence/GameState.h"
-#include "persistence/PlayerPrefsMapper.h"
+#include "persistence/mapper/PlayerPrefsMapper.h"
 #include "platform/core/Device.h"
 #include "platform/core/FakeDeviceInfo.h"
 #include "platform/core/FrameDriver.h"
@@ -38,6 +37,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/ui/UiFrame.h"
+#include "scenes/GamePipeline.h"
 #include "scenes/MainScene.h"
 
 namespace {

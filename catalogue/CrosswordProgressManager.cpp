@@ -15,7 +15,6 @@
 
 namespace Assets::Scripts::Managers {
 
-using Build::TargetGame;
 using CrosswordModel::Crossword;
 using CrosswordModel::LetterCell;
 using ::Crosswords::ComponentSubscribeExtensions;
@@ -53,12 +52,11 @@ std::int32_t CrosswordProgressManager::GetSolvedPercentage() const {
 }
 
 std::int32_t CrosswordProgressManager::GetProgressPercentage(const Crossword& crossword) const {
-    const TargetGame game = Static::Game();
-    switch (game) {
-        case TargetGame::LumethCrosswords: return GetSolvedPercentage(crossword);
-        case TargetGame::ZorvikCrosswords: return GetFilledPercentage(crossword);
+    switch (Static::Profile().Progress) {
+        case Build::ProgressMeasure::SolvedCells: return GetSolvedPercentage(crossword);
+        case Build::ProgressMeasure::FilledCells: return GetFilledPercentage(crossword);
     }
-    throw std::invalid_argument("Not supported target game: " + Engine::EnumToString(game));
+    throw std::invalid_argument("Not supported progress measure of " + Engine::EnumToString(Static::Game()));
 }
 
 std::int32_t CrosswordProgressManager::GetProgressPercentage() const {
@@ -104,7 +102,7 @@ void CrosswordProgressManager::Awake() {
 void CrosswordProgressManager::OnCrosswordStarted(Crossword* crossword) {
     _crossword = crossword;
     _isSolvedAnnounced = false;
-    if (Static::Game() == TargetGame::LumethCrosswords) HideAll();
+    if (Static::Profile().HasSolvedPopups) HideAll();
 }
 
 void CrosswordProgressManager::OnCrosswordStateChanged() {
@@ -114,7 +112,7 @@ void CrosswordProgressManager::OnCrosswordStateChanged() {
     _isSolvedAnnounced = true;
 
     MetagameEvents::CrosswordSolved.Publish();
-    if (Static::Game() != TargetGame::LumethCrosswords) return;
+    if (!Static::Profile().HasSolvedPopups) return;
 
     const bool isLast = CrosswordsManager != nullptr && CrosswordsManager->IsLastCrosswordOfDifficulty();
     if (CrosswordsManager == nullptr) Engine::Log::Warning("CrosswordProgressManager. CrosswordsManager is not set.");

@@ -15,9 +15,9 @@
 
 #include "catalogue/CrosswordsPool.h"
 #include "frame/ManagerBase.h"
-#include "localization/LanguageData.h"
 #include "model/Crossword.h"
 #include "model/Difficulty.h"
+#include "model/LanguageData.h"
 #include "platform/core/Cloneable.h"
 
 namespace Assets::Scripts::Managers {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "catalogue/CrosswordsManager.h"
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
+#include "model/CurrentCrosswordData.h"
 #include "persistence/GameState.h"
 
 namespace Crosswords {

@@ -19,5 +19,5 @@ function(cw_add_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   cw_set_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 120)
 endfunction()

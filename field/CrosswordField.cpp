@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "field/LetterCellElement.h"
 #include "field/QuestionCellElement.h"
@@ -12,6 +11,7 @@
 #include "look/GridStyle.h"
 #include "look/GridStyleData.h"
 #include "model/Crossword.h"
+#include "model/CurrentCrosswordData.h"
 #include "persistence/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"

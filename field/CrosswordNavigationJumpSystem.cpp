@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "frame/MetagameEvents.h"
 #include "model/Crossword.h"
+#include "model/CurrentCrosswordData.h"
 
 namespace Crosswords {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "frame/Static.h"
 #include "look/LayoutData.h"
 #include "platform/core/Log.h"
@@ -42,8 +42,7 @@ void KeyboardsSystem::Initialize() {
     }
     InitializeScreenType();
     InitializeHorizontalKeyboard();
-    if (Assets::Scripts::Static::Game() == Assets::Scripts::Build::TargetGame::ZorvikCrosswords)
-        InitializeHorizontalKeyboardRows();
+    if (Assets::Scripts::Static::Profile().FitsLandscapeKeyRowsToAspect) InitializeHorizontalKeyboardRows();
     CollectKeyboards();
     for (Assets::Scripts::Keyboard* keyboard : LayoutData->Keyboards) keyboard->SubscribeToEvents();
 }

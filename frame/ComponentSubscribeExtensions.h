@@ -8,8 +8,8 @@
 
 #include "frame/EventsListener.h"
 #include "frame/GameEvent.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace Crosswords {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/LanguageEnum.h"
+#include "model/LanguageEnum.h"
 #include "platform/core/DeviceOrientation.h"
 
 namespace Assets::Scripts::Build {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "frame/GameEvent.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 namespace Crosswords {
 

@@ -3,12 +3,11 @@
 // GameEvent<>, GameEvent<T>, GameEvent<T1, T2>.
 //
 // Publish calls the subscribed callbacks in subscription order before it
-// returns. It walks the list by position and compares the position with the
-// current length before each step, so a callback subscribed during a
-// publication is called later in that same publication, and entries removed
-// during it shift the later ones down (those that move to positions already
-// passed are not called this time). Nested publications run to their end
-// first. Nothing is caught: an exception from a callback ends the publication
+// returns. A callback subscribed during a publication is called later in that
+// same publication; one removed during it before its turn is not called; a
+// removal never makes the publication skip a callback that is still
+// subscribed (a callback may unsubscribe itself or others). Nested
+// publications run to their end first. Nothing is caught: an exception from a callback ends the publication
 // there and reaches the publisher. Main thread only.
 
 #include <cstdint>
@@ -35,9 +34,10 @@ public:
     void Subscribe(Callback callback) { Subscribe(NoSubscriber, std::move(callback)); }
 
     void Publish(const Ts&... values) {
-        for (std::size_t i = 0; i < _callbacks.size(); ++i) {
+        Publication publication(*this);
+        while (publication.Next < _callbacks.size()) {
             // Hold the callback: it may unsubscribe itself while it runs.
-            std::shared_ptr<const Callback> callback = _callbacks[i];
+            std::shared_ptr<const Callback> callback = _callbacks[publication.Next++];
             (*callback)(values...);
         }
     }

@@ -9,10 +9,21 @@ void GameEventBase::UnSubscribe(std::int32_t subscriberId) {
         if (_subscriberIds[i] == subscriberId) {
             _subscriberIds.erase(_subscriberIds.begin() + static_cast<std::ptrdiff_t>(i));
             EraseCallbackAt(i);
+            for (Publication* publication = _innermost; publication != nullptr; publication = publication->_outer)
+                if (i < publication->Next) --publication->Next;
         } else {
             ++i;
         }
     }
+}
+
+GameEventBase::Publication::Publication(GameEventBase& channel) : _channel(channel), _outer(channel._innermost) {
+    _channel._innermost = this;
+}
+
+GameEventBase::Publication::~Publication() {
+    // Publications end innermost first, also when a callback throws.
+    _channel._innermost = _outer;
 }
 
 }  // namespace Crosswords

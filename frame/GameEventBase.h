@@ -30,11 +30,30 @@ public:
     std::weak_ptr<const void> Lifetime() const { return _lifetime; }
 
 protected:
+    // One running publication: the position of the next callback to call. A
+    // removal before that position moves it back with the entries, so removing
+    // entries (the running one included) never skips a later subscriber.
+    class Publication {
+    public:
+        explicit Publication(GameEventBase& channel);
+        ~Publication();
+        Publication(const Publication&) = delete;
+        Publication& operator=(const Publication&) = delete;
+
+        std::size_t Next = 0;
+
+    private:
+        friend class GameEventBase;
+        GameEventBase& _channel;
+        Publication* _outer;   // the publication this one runs inside, if any
+    };
+
     virtual void EraseCallbackAt(std::size_t index) = 0;
 
     std::vector<std::int32_t> _subscriberIds;
 
 private:
+    Publication* _innermost = nullptr;   // the running publications, linked outwards
     std::shared_ptr<const void> _lifetime = std::make_shared<int>(0);
 };
 

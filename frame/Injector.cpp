@@ -33,6 +33,7 @@ void Injector::CommitBindings() {
 void* Injector::Get(const TypeKey& type) const {
     auto found = _index.find(type.Type);
     if (found == _index.end()) {
+        if (_absent.contains(type.Type)) return nullptr;
         Engine::Log::Info("Injecting:[WARNING]: Can't find type " + std::string(type.FullName) + ".");
         return nullptr;
     }

@@ -52,6 +52,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,13 @@ public:
         AddBinding(TypeKey::Of<T>(), static_cast<T*>(raw), raw ? MakeInjectStep(raw) : InjectStep{}, std::move(owned));
     }
 
+    // Says that this game has no T on purpose (a feature it lacks): members of
+    // type T stay empty and Get<T> returns empty, without the lookup warning.
+    // T gets no binding (BoundTypeNames leaves it out) and can still be bound.
+    template <Engine::NamedType T>
+    void DeclareAbsent() {
+        _absent.insert(std::type_index(typeid(T)));
+    }
     // Injects every bound object in binding order; an empty binding is logged
     // ("Injecting:<short name>. Can't InjectTo null object.") and skipped.
     void CommitBindings();
@@ -113,7 +121,7 @@ public:
     }
 
     // The object bound under T (empty if the binding is empty). Without a
-    // binding, logs "Injecting:[WARNING]: Can't find type <full name>." and
+    // binding, and unless T was declared absent, logs "Injecting:[WARNING]: Can't find type <full name>." and
     // returns empty.
     template <Engine::NamedType T>
     T* Get() const {
@@ -186,6 +194,7 @@ private:
 
     std::vector<Binding> _objects;
     std::unordered_map<std::type_index, std::size_t> _index;
+    std::unordered_set<std::type_index> _absent;
 };
 
 }  // namespace Injection

@@ -6,8 +6,8 @@
 #include "frame/BuildMode.h"
 #include "frame/BuildTarget.h"
 #include "frame/TargetPlatform.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace Assets::Scripts {
 class GameState;

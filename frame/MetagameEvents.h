@@ -6,8 +6,8 @@
 #include <string>
 
 #include "frame/GameEvent.h"
-#include "localization/LanguageEnum.h"
 #include "model/Difficulty.h"
+#include "model/LanguageEnum.h"
 
 namespace Assets::Scripts::CrosswordModel {
 class Crossword;

@@ -6,8 +6,8 @@
 
 #include "frame/ICrashReporter.h"
 #include "frame/ManagerBase.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace Assets::Scripts::Managers {

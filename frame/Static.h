@@ -7,6 +7,7 @@
 #include "frame/BuildTarget.h"
 #include "frame/BuildTargetsPool.h"
 #include "frame/DebugSettings.h"
+#include "frame/GameProfile.h"
 
 namespace Assets::Scripts {
 
@@ -24,6 +25,8 @@ public:
     static const Build::BuildTarget& Target();
     static Build::TargetGame Game() { return Target().Game; }
     static Build::TargetPlatform Platform() { return Target().Platform; }
+    // What the running game has and does differently (GameProfile.h).
+    static const Build::GameProfile& Profile() { return Build::GameProfile::For(Game()); }
 
     static Build::DebugSettings& DebugSettings();
 };

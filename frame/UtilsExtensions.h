@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "frame/MethodCall.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 
 namespace Assets::Scripts::Utils {

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/GameProfile.h"
 #include "frame/Static.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
-#include "scenes/GridStyleAssets.h"
 
 namespace Crosswords {
 
@@ -18,10 +18,6 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-GridStyleSystem::GridStyleSystem() : _assets(std::make_unique<Scenes::GridStyleAssets>()) {
-    _loadAll = [assets = _assets.get()] { return assets->LoadAll(); };
-}
-
 GridStyleSystem::GridStyleSystem(StyleSource loadAll) : _loadAll(std::move(loadAll)) {}
 
 GridStyleSystem::~GridStyleSystem() = default;
@@ -32,7 +28,7 @@ void GridStyleSystem::RefreshCurrentStyle() {
     const std::vector<const GridStyle*> styles = _loadAll();
     const TargetGame game = Assets::Scripts::Static::Game();
     bool dark = false;
-    if (game == TargetGame::ZorvikCrosswords) {
+    if (Assets::Scripts::Build::GameProfile::For(game).HasDarkMode) {
         if (DarkModeData != nullptr)
             dark = DarkModeData->IsUIDarkModeOn;
         else
@@ -48,7 +44,7 @@ void GridStyleSystem::RefreshCurrentStyle() {
 
 const GridStyle& GridStyleSystem::Pick(const std::vector<const GridStyle*>& styles, TargetGame game,
                                        bool isUIDarkModeOn) {
-    const bool followsLook = game == TargetGame::ZorvikCrosswords;
+    const bool followsLook = Assets::Scripts::Build::GameProfile::For(game).HasDarkMode;
     const GridStyle* found = nullptr;
     std::string names;
     int count = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Picks the grid style in force for the running game and look and stores it in
-// the shared GridStyleData. ZorvikCrosswords has a light and a dark style and
-// follows DarkModeData.IsUIDarkModeOn; LumethCrosswords has one style.
+// the shared GridStyleData. A game with a dark mode has a light and a dark style and
+// follows DarkModeData.IsUIDarkModeOn; any other game has one style.
 
 #include <functional>
 #include <memory>
@@ -13,10 +13,6 @@
 #include "look/GridStyle.h"
 #include "look/GridStyleData.h"
 
-namespace Crosswords::Scenes {
-class GridStyleAssets;
-}  // namespace Crosswords::Scenes
-
 namespace Crosswords {
 
 class GridStyleSystem {
@@ -26,10 +22,7 @@ public:
     // Gives every grid style asset; asked on each refresh.
     using StyleSource = std::function<std::vector<const GridStyle*>()>;
 
-    // The game's grid style assets (styles/grid), built on first use and kept
-    // with this object.
-    GridStyleSystem();
-    // Styles from elsewhere (tests).
+    // `loadAll` gives the styles: the game's grid style assets, or a test's.
     explicit GridStyleSystem(StyleSource loadAll);
     ~GridStyleSystem();
     GridStyleSystem(const GridStyleSystem&) = delete;
@@ -51,7 +44,7 @@ public:
     // Data.Current. Throws std::runtime_error when none or several match.
     void RefreshCurrentStyle();
 
-    // The one style of `styles` for `game`, and for ZorvikCrosswords also for the
+    // The one style of `styles` for `game`, and for a game with a dark mode also for the
     // look. Throws std::runtime_error "Can't find GridStyle for Game: {game} and
     // IsDarkMode: {True|False}" when none matches, and an error naming the
     // matching styles when several do.
@@ -59,7 +52,6 @@ public:
                                  bool isUIDarkModeOn);
 
 private:
-    std::unique_ptr<Scenes::GridStyleAssets> _assets;
     StyleSource _loadAll;
 };
 

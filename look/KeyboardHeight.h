@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 
 namespace Crosswords {

@@ -1,6 +1,6 @@
 #include "look/LayoutData.h"
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "look/KeyboardHeight.h"
 #include "look/OffsetItem.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "look/ScreenOrientation.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 
 namespace Assets::Scripts {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "look/OffsetSize.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 namespace Crosswords {
 

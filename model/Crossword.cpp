@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "persistence/PlayerPrefsMapper.h"
+#include "persistence/mapper/PlayerPrefsMapper.h"
 #include "platform/core/Log.h"
 
 namespace Assets::Scripts::CrosswordModel {

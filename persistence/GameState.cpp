@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "persistence/PlayerPrefsMapper.h"
+#include "persistence/mapper/PlayerPrefsMapper.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 
@@ -28,6 +28,14 @@ GameState& GameState::Instance() {
 }
 
 void GameState::ResetInstanceForTests() { Single().reset(); }
+
+void GameState::ForgetLanguageData(const Crosswords::LanguageData* data) {
+    auto& instance = Single();
+    if (instance && data != nullptr && instance->_languageData == data) {
+        instance->_languageData = nullptr;
+        instance->_reportedMissingLanguage = false;
+    }
+}
 
 void GameState::Load() {
     IsSkipCompletedFields = true;

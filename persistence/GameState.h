@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "localization/LanguageData.h"
-#include "localization/LanguageEnum.h"
 #include "model/Difficulty.h"
+#include "model/LanguageData.h"
+#include "model/LanguageEnum.h"
 #include "persistence/NumberProgress.h"
 
 namespace Assets::Scripts {
@@ -43,6 +43,10 @@ public:
     // Drops the single game state, so that the next access loads it afresh
     // from the store installed then. For tests only.
     static void ResetInstanceForTests();
+    // The composition root calls this when the language record it injected goes
+    // away with it: the game state stops reading it (and reads English until the
+    // next record is injected). Creates no game state.
+    static void ForgetLanguageData(const Crosswords::LanguageData* data);
 
     bool IsSkipCompletedFields = true;
     bool IsDisableDarkMode = false;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "persistence/PlayerPrefsMapper.h"
+#include "persistence/mapper/PlayerPrefsMapper.h"
 #include "platform/core/EnumNames.h"
 
 namespace Assets::Scripts {

@@ -1,6 +1,6 @@
 #include "scenes/GameplayScreenBuilder.h"
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "look/LayoutData.h"
 #include "platform/ui/RectMask2D.h"
 #include "scenes/KeyboardBuilder.h"

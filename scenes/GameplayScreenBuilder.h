@@ -4,11 +4,11 @@
 // the keyboard; the banner strip at the grid's lower edge; and the three
 // on-screen keyboards (portrait shown, the two landscape ones hidden).
 
+#include "frame/ScreenPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "scenes/ScreenPalette.h"
 
 namespace Assets::Scripts {
 class Keyboard;

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "field/KeyCap.h"
-#include "field/KeyRowLayout.h"
-#include "field/Keyboard.h"
-#include "field/KeyboardKey.h"
+#include "field/keyboard/KeyCap.h"
+#include "field/keyboard/KeyRowLayout.h"
+#include "field/keyboard/Keyboard.h"
+#include "field/keyboard/KeyboardKey.h"
 #include "look/KeyboardHeight.h"
 #include "look/LayoutData.h"
 #include "platform/core/Color.h"

@@ -6,17 +6,18 @@
 #include "catalogue/CrosswordsManager.h"
 #include "field/CrosswordField.h"
 #include "field/FieldLines.h"
-#include "frame/GamePipeline.h"
+#include "frame/GameProfile.h"
+#include "frame/ScreenPalette.h"
 #include "look/DarkModeData.h"
 #include "look/LayoutData.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LineObject.h"
+#include "scenes/GamePipeline.h"
 #include "scenes/GameplayScreenBuilder.h"
 #include "scenes/PopupsBuilder.h"
 #include "scenes/ScreenKit.h"
-#include "scenes/ScreenPalette.h"
 #include "scenes/UISettingsBuilder.h"
 #include "screens/ApplicationQuitView.h"
 #include "screens/FieldStartScale.h"
@@ -58,8 +59,8 @@ Engine::LineObject* Lines(const char* name, GameObject* parent, Engine::Color co
 
 void MainScene::Build(Engine::Scene&, TargetGame game) {
     using namespace Assets::Scripts;
-    const bool zorvik = game == TargetGame::ZorvikCrosswords;
-    const ScreenPalette palette = ScreenPalette::For(game);
+    const Build::GameProfile& profile = Build::GameProfile::For(game);
+    const ScreenPalette& palette = profile.Palette;
 
     GameObject::Create("Camera")->AddComponent<Engine::Camera>()->BackgroundColor = palette.Background;
     GameObject::Create("GamePipeline")->AddComponent<GamePipeline>();
@@ -68,7 +69,7 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
     GameObject* managers = GameObject::Create("Managers");
     auto* layout = GameObject::Create("LayoutData", managers)->AddComponent<LayoutData>();
     UISettingsBuilder::AddTo(GameObject::Create("UISettings", managers));
-    if (zorvik) GameObject::Create("DarkModeData", managers)->AddComponent<DarkModeData>();
+    if (profile.HasDarkMode) GameObject::Create("DarkModeData", managers)->AddComponent<DarkModeData>();
     auto* crosswords = GameObject::Create("CrosswordsManager", managers)->AddComponent<Managers::CrosswordsManager>();
     crosswords->LoadBuiltInPools();
     auto* progress =
@@ -82,7 +83,7 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
 
     // The gameplay canvas: the gameplay screen with the grid and the keyboards.
     GameObject* gameplayCanvas = RootCanvas("GameplayCanvas", 0, true);
-    const GameplayScreenBuilder::Result screen = GameplayScreenBuilder::Build(gameplayCanvas, *layout, zorvik, palette);
+    const GameplayScreenBuilder::Result screen = GameplayScreenBuilder::Build(gameplayCanvas, *layout, profile.HasWordJumps, palette);
     field->FieldScrollRect = screen.FieldScrollRect;
     field->Field = screen.Field;
     startScale->Field = screen.Field;
@@ -119,7 +120,7 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
     GameObject* discard =
         PopupsBuilder::BuildDiscardPopup(popupsScale, [gameplay] { gameplay->ConfirmNextCrossword(); }, palette);
     Views::HelpPopupView* help = PopupsBuilder::BuildHelpPopup(popupsScale, discard, palette);
-    if (!zorvik) {
+    if (profile.HasSolvedPopups) {
         progress->CrosswordSolved = PopupsBuilder::BuildSolvedPopup(popupsScale, false, palette);
         progress->AllCrosswordsSolved = PopupsBuilder::BuildSolvedPopup(popupsScale, true, palette);
     }
@@ -130,7 +131,7 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
     keys->GameplayView = gameplay;
     keys->HelpPopupView = help;
     keys->DiscardPopup = discard;
-    keys->JumpKeys = zorvik;
+    keys->JumpKeys = profile.HasWordJumps;
 
     layout->ViewsRoot = viewsRoot->GetRectTransform();
     layout->GameplayCanvas = gameplayCanvas->GetRectTransform();

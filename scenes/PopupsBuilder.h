@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "frame/ScreenPalette.h"
 #include "platform/core/GameObject.h"
-#include "scenes/ScreenPalette.h"
 
 namespace Assets::Scripts::Views {
 class HelpPopupView;

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "model/Difficulty.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace Assets::Scripts::Managers {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ObjectRemap.h"
 #include "platform/ui/Text.h"
 

@@ -109,7 +109,7 @@ void HelpPopupView::OnWordSelected(const CrosswordModel::Word* word) {
 }
 
 void HelpPopupView::OnShow() {
-    if (::Assets::Scripts::Static::Game() == Build::TargetGame::ZorvikCrosswords) RefreshHelpPopupPanels();
+    if (::Assets::Scripts::Static::Profile().RefreshesHintPanelsOnShow) RefreshHelpPopupPanels();
 }
 
 }  // namespace Assets::Scripts::Views

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "platform/core/ObjectRemap.h"
 #include "platform/ui/Input.h"
 #include "screens/ViewBase.h"

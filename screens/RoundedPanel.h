@@ -5,8 +5,8 @@
 // wherever the panel lies. The picture's borders are its corners; Radius says
 // how large they are drawn, in canvas units.
 
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine {

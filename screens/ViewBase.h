@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "frame/ManagerBase.h"
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
+#include "platform/core/GameObject.h"
 #include "platform/ui/UiEvent.h"
 
 namespace Assets::Scripts::Views {

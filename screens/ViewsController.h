@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/GameObject.h"  // first: it completes Component before Cloneable
 #include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 namespace Assets::Scripts::Views {
 

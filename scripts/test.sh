@@ -7,4 +7,4 @@ BUILD_DIR="${1:-build/dev}"; shift || true
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCW_STRICT=ON "$@"
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$(nproc)"

@@ -23,6 +23,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "tweens/Ease.h"
 #include "tweens/EaseFunctions.h"
 

@@ -10,6 +10,14 @@ namespace Engine {
 
 Component::~Component() = default;
 
+Component* Component::FindOnObject(bool (*matches)(Component*)) const {
+    if (_gameObject == nullptr) return nullptr;
+    if (Component* transform = _gameObject->TransformComponent(); matches(transform)) return transform;
+    for (const auto& c : _gameObject->_components)
+        if (matches(c.get()) && !GameObject::IsGone(c.get())) return c.get();
+    return nullptr;
+}
+
 Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
 
 RectTransform* Component::GetRectTransform() const {

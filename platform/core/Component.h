@@ -44,7 +44,12 @@ public:
     // The object's rectangle transform, or null for an object without one.
     RectTransform* GetRectTransform() const;
 
-    template <class T> T* GetComponent() const;
+    // The first component of type T on this component's object (the transform
+    // included), or null; the same search as GameObject::GetComponent.
+    template <class T>
+    T* GetComponent() const {
+        return dynamic_cast<T*>(FindOnObject([](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
+    }
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -99,6 +104,10 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    // The first live component of this component's object (transform first) that
+    // `matches`, or null.
+    Component* FindOnObject(bool (*matches)(Component*)) const;
+
     friend class GameObject;
     friend class ComponentLifecycle;
     friend struct LifecycleAccess;
@@ -117,6 +126,3 @@ private:
 };
 
 }  // namespace Engine
-
-// Component::GetComponent is defined there, after GameObject.
-#include "platform/core/GameObject.h"

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -182,12 +183,4 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-    return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
-}
-
 }  // namespace Engine
-
-// Components are written against Cloneable; most users of GameObject need it.
-#include "platform/core/Cloneable.h"

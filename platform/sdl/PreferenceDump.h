@@ -14,7 +14,7 @@ namespace Engine {
 class PreferenceDump {
 public:
     static void Write(std::ostream& out, const IPreferenceStore& store);
-    // The keys of the stores the game uses (in-memory and SQLite), sorted.
+    // The store's keys, sorted.
     static std::vector<std::string> Keys(const IPreferenceStore& store);
     static std::string Escape(const std::string& text);
 };

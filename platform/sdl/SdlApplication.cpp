@@ -287,10 +287,15 @@ int SdlApplication::IdleWaitMilliseconds() const {
 
 void SdlApplication::CollectEvents() {
     SDL_Event event;
+    _lastIdleWait = {};
     if (!FixedStep()) {
         if (_idleFrames >= 2) {
             // Nothing is going on: sleep until an event arrives or the next wake-up.
-            if (SDL_WaitEventTimeout(&event, IdleWaitMilliseconds())) HandleEvent(event);
+            _lastIdleWait.RequestedMilliseconds = IdleWaitMilliseconds();
+            if (SDL_WaitEventTimeout(&event, _lastIdleWait.RequestedMilliseconds)) {
+                _lastIdleWait.WokenByEvent = true;
+                HandleEvent(event);
+            }
         } else {
             // Pace to 60 frames a second, taking events as they come.
             double frameEnd = _lastTime + FixedDelta;

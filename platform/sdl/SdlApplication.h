@@ -85,6 +85,15 @@ public:
     // Draws the next frame even if it looks like the last one.
     void ForceRedraw() { _forceRedraw = true; }
 
+    // How the last frame's idle sleep went: what it asked for and whether an
+    // event (input, a post from another thread) ended it. Requested is -1 when
+    // the frame did not sleep idly.
+    struct IdleWait {
+        int RequestedMilliseconds = -1;
+        bool WokenByEvent = false;
+    };
+    IdleWait LastIdleWait() const { return _lastIdleWait; }
+
     std::uint64_t FramesRun() const { return _framesRun; }
     std::uint64_t FramesDrawn() const { return _framesDrawn; }
     SdlDisplay& Display() const { return *_display; }
@@ -128,6 +137,7 @@ private:
     std::uint64_t _lastHash = 0;
     bool _forceRedraw = true;
     unsigned _displayGeneration = 0;
+    IdleWait _lastIdleWait;
     std::uint64_t _framesRun = 0;
     std::uint64_t _framesDrawn = 0;
     int _idleFrames = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -27,6 +28,8 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual PreferenceType TypeOf(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Every key held, writes not yet flushed included, in no particular order.
+    virtual std::vector<std::string> Keys() const = 0;
 
     // Commits every write made since the last flush to permanent storage.
     virtual void Flush() = 0;

@@ -31,7 +31,7 @@ public:
     void Flush() override;
 
     // For tests: what the store holds and how it was used.
-    std::vector<std::string> Keys() const;
+    std::vector<std::string> Keys() const override;
     std::size_t Size() const { return _entries.size(); }
     int FlushCount() const { return _flushCount; }
     int WriteCount() const { return _writeCount; }

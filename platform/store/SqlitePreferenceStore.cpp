@@ -123,6 +123,19 @@ public:
 
     bool InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
 
+    // Every key, the pending writes of this connection included.
+    int SelectKeys(std::vector<std::string>& keys) const {
+        sqlite3_stmt* raw = nullptr;
+        int code = sqlite3_prepare_v2(_db, "SELECT key FROM prefs", -1, &raw, nullptr);
+        Statement statement(raw);
+        if (code != SQLITE_OK) return code;
+        while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+        }
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+
     std::string Message() const { return sqlite3_errmsg(_db); }
 
     sqlite3_stmt* Upsert() const { return _upsert.get(); }
@@ -331,6 +344,14 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+std::vector<std::string> SqlitePreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    if (!_connection) return keys;
+    if (_connection->SelectKeys(keys) != SQLITE_OK)
+        Log::Error(std::string(LogPrefix) + "Cannot list the keys: " + _connection->Message());
+    return keys;
+}
 
 PreferenceType SqlitePreferenceStore::TypeOf(std::string_view key) const {
     auto entry = Find(key);

@@ -45,6 +45,7 @@ public:
 
     bool HasKey(std::string_view key) const override;
     PreferenceType TypeOf(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
     void DeleteKey(std::string_view key) override;
 
     void Flush() override;

@@ -35,7 +35,7 @@
 #include "model/Question.h"
 #include "model/QuestionCell.h"
 #include "model/Word.h"
-#include "persistence/PlayerPrefsMapper.h"
+#include "persistence/mapper/PlayerPrefsMapper.h"
 #include "platform/core/Resources.h"
 #include "platform/store/InMemoryPreferenceStore.h"
 #include "platform/store/PlayerPrefs.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/CurrentCrosswordData.h"
 #include "catalogue/GameplaySystem.h"
 #include "catalogue/IGameplayNavigator.h"
 #include "field/CrosswordField.h"
@@ -20,6 +19,7 @@
 #include "look/GridStyle.h"
 #include "look/GridStyleData.h"
 #include "look/UISettings.h"
+#include "model/CurrentCrosswordData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Image.h"

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
 #include "field/CrosswordSelection.h"
 #include "field/LetterCellElement.h"
@@ -22,6 +21,7 @@
 #include "look/GridStyleData.h"
 #include "look/UISettings.h"
 #include "model/Crossword.h"
+#include "model/CurrentCrosswordData.h"
 #include "persistence/GameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"

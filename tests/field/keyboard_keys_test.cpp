@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "field/Keyboard.h"
-#include "field/KeyboardKey.h"
+#include "field/keyboard/Keyboard.h"
+#include "field/keyboard/KeyboardKey.h"
 #include "frame/EventsListener.h"
 #include "frame/MetagameEvents.h"
 #include "platform/core/GameObject.h"

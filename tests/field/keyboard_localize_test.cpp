@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "field/Keyboard.h"
-#include "field/KeyboardKey.h"
+#include "field/keyboard/Keyboard.h"
+#include "field/keyboard/KeyboardKey.h"
 #include "frame/MetagameEvents.h"
-#include "localization/LanguageEnum.h"
+#include "model/LanguageEnum.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/RectTransform.h"

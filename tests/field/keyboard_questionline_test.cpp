@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "frame/MetagameEvents.h"
 #include "model/Question.h"
 #include "model/Word.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "field/Keyboard.h"
 #include "field/KeyboardsSystem.h"
+#include "field/keyboard/Keyboard.h"
 #include "frame/BuildTargetsPool.h"
 #include "frame/Injector.h"
 #include "frame/MetagameEvents.h"

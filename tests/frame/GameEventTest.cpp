@@ -66,8 +66,8 @@ TEST(GameEventTest, ChangesDuringAPublication) {
         channel.Publish(1);
         EXPECT_EQ(calls, "a1late1");
     }
-    // Removing entries shifts the later ones down: the entry that moves onto the
-    // position already passed is skipped in this publication only.
+    // Removing an entry already called does not make the publication skip the
+    // ones after it; a removed entry not yet called is not called.
     {
         GameEvent<> channel;
         std::string calls;
@@ -78,11 +78,16 @@ TEST(GameEventTest, ChangesDuringAPublication) {
         });
         channel.Subscribe(3, [&] { calls += "c"; });
         channel.Subscribe(4, [&] { calls += "d"; });
+        channel.Subscribe(5, [&] {
+            calls += "e";
+            channel.UnSubscribe(6);
+        });
+        channel.Subscribe(6, [&] { calls += "f"; });
         channel.Publish();
-        EXPECT_EQ(calls, "abd");
+        EXPECT_EQ(calls, "abcde");
         calls.clear();
         channel.Publish();
-        EXPECT_EQ(calls, "bcd");
+        EXPECT_EQ(calls, "bcde");
     }
     // A callback that removes itself while it runs.
     {
@@ -94,9 +99,9 @@ TEST(GameEventTest, ChangesDuringAPublication) {
         });
         channel.Subscribe([&] { calls += "next"; });
         channel.Publish();
-        EXPECT_EQ(calls, "self");  // "next" moved onto the passed position
-        channel.Publish();
         EXPECT_EQ(calls, "selfnext");
+        channel.Publish();
+        EXPECT_EQ(calls, "selfnextnext");
     }
 }
 

@@ -2,7 +2,7 @@
 // of the original is redirected to the matching object of the new hierarchy.
 #include <gtest/gtest.h>
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "look/KeyboardHeight.h"
 #include "look/LayoutData.h"
 #include "look/OffsetItem.h"

@@ -1,4 +1,4 @@
-#include "persistence/DateTime.h"
+#include "persistence/mapper/DateTime.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

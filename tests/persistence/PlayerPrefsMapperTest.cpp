@@ -1,4 +1,4 @@
-#include "persistence/PlayerPrefsMapper.h"
+#include "persistence/mapper/PlayerPrefsMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "localization/LanguageEnum.h"
-#include "persistence/DateTime.h"
+#include "model/LanguageEnum.h"
+#include "persistence/mapper/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/store/InMemoryPreferenceStore.h"
 

@@ -11,14 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordSelection.h"
 #include "frame/BuildTargetsPool.h"
 #include "frame/EventsListener.h"
-#include "frame/GamePipeline.h"
 #include "frame/MetagameEvents.h"
 #include "frame/TargetGame.h"
 #include "model/Crossword.h"
+#include "model/CurrentCrosswordData.h"
 #include "model/Difficulty.h"
 #include "model/LetterCell.h"
 #include "model/Question.h"
@@ -34,6 +33,7 @@
 #include "platform/ui/ApplicationControl.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiFrame.h"
+#include "scenes/GamePipeline.h"
 #include "scenes/MainScene.h"
 #include "tests/support/WorldFixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "field/Keyboard.h"
+#include "field/keyboard/Keyboard.h"
 #include "look/LayoutData.h"
 #include "model/LetterCellState.h"
 #include "persistence/NumberProgress.h"

@@ -13,37 +13,17 @@
 #include "screens/GameplayView.h"
 #include "screens/HelpPopupView.h"
 #include "tests/screens/MainSceneWorld.h"
+#include "tests/support/PipelineBindings.h"
 
 namespace ScreensTests {
 namespace {
-
-const std::vector<std::string_view> SharedBindings{
-    "Assets.Scripts.GameState",
-    "Crosswords.LayoutData",
-    "Assets.Scripts.CrosswordField",
-    "Crosswords.FieldLines",
-    "Assets.Scripts.Managers.CrosswordsManager",
-    "Assets.Scripts.Managers.CrosswordProgressManager",
-    "Crosswords.CrosswordData",
-    "Assets.Scripts.CrosswordSelection",
-    "Assets.Scripts.Views.GameplayView",
-    "Assets.Scripts.Managers.IGameplayNavigator",
-    "Crosswords.GameplaySystem",
-    "Assets.Scripts.Views.HelpPopupView",
-    "Crosswords.KeyboardsSystem",
-    "Crosswords.GridStyleSystem",
-    "Crosswords.GridStyleData",
-    "Crosswords.LanguageData",
-};
-const std::vector<std::string_view> ZorvikExtras{"Crosswords.CrosswordNavigationJumpSystem", "Crosswords.DarkModeData"};
 
 class MainScenePipelineTest : public MainSceneWorld, public ::testing::WithParamInterface<TargetGame> {};
 
 TEST_P(MainScenePipelineTest, BindsEveryBuiltTypeInTableOrderAndPreparesTheScreen) {
     Open(GetParam());
-    auto expected = SharedBindings;
-    if (GetParam() == TargetGame::ZorvikCrosswords) expected.insert(expected.end(), ZorvikExtras.begin(), ZorvikExtras.end());
-    EXPECT_EQ(Injector().BoundTypeNames(), expected);
+    EXPECT_EQ(Injector().BoundTypeNames(), TestSupport::ExpectedBindings(GetParam()));
+    EXPECT_FALSE(Log().Contains("Can't find type"));
     // Every scene object was found.
     EXPECT_FALSE(Log().Contains("Can't InjectTo null object"));
 

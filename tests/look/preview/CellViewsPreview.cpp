@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "catalogue/CrosswordsPoolLoader.h"
-#include "catalogue/CurrentCrosswordData.h"
 #include "field/CrosswordField.h"
 #include "field/CrosswordSelection.h"
 #include "field/FieldLines.h"
@@ -37,6 +36,7 @@
 #include "look/GridStyleData.h"
 #include "look/LayoutData.h"
 #include "model/Crossword.h"
+#include "model/CurrentCrosswordData.h"
 #include "model/Question.h"
 #include "persistence/GameState.h"
 #include "platform/core/EnumNames.h"

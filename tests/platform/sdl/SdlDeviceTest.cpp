@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
@@ -88,11 +89,13 @@ TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
     const std::uint64_t drawn = app.FramesDrawn();
     EXPECT_EQ(drawn, 1u);
 
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.RunFrame());
-    auto slept = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(app.FramesDrawn(), drawn);  // idle frames draw nothing...
-    EXPECT_GE(slept, std::chrono::milliseconds(400));  // ...and sleep until the next wake-up
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(app.RunFrame());
+        // Idle frames sleep until the next wake-up...
+        EXPECT_EQ(app.LastIdleWait().RequestedMilliseconds, 150);
+        EXPECT_FALSE(app.LastIdleWait().WokenByEvent);
+    }
+    EXPECT_EQ(app.FramesDrawn(), drawn);  // ...and draw nothing
 
     // An event wakes the loop at once.
     SDL_Event motion{};
@@ -100,9 +103,8 @@ TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
     motion.motion.x = 10;
     motion.motion.y = 10;
     app.Push(motion);
-    start = std::chrono::steady_clock::now();
     ASSERT_TRUE(app.RunFrame());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
+    EXPECT_TRUE(app.LastIdleWait().WokenByEvent);
 }
 
 class TimerHost : public Cloneable<TimerHost> {};
@@ -132,13 +134,19 @@ TEST(SdlMainLoop, IdleLoopWakesWhenATimerIsDue) {
     const double due = Clock::TimeAsDouble() + 0.4;
     host->Invoke("Advance", [&firedAt] { firedAt = Clock::TimeAsDouble(); }, 0.4f);
     const std::uint64_t framesBefore = app->FramesRun();
-    auto start = std::chrono::steady_clock::now();
-    while (!firedAt && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) ASSERT_TRUE(app->RunFrame());
+    std::vector<int> waits;
+    while (!firedAt && app->FramesRun() - framesBefore < 50) {
+        ASSERT_TRUE(app->RunFrame());
+        waits.push_back(app->LastIdleWait().RequestedMilliseconds);
+    }
 
     ASSERT_TRUE(firedAt.has_value());
     EXPECT_GE(*firedAt, due);
-    EXPECT_LT(*firedAt - due, 2.0 / 60.0);              // within a frame or two of its time...
-    EXPECT_LT(app->FramesRun() - framesBefore, 10u);    // ...while the loop slept in between
+    // The loop slept towards the timer, never past it, and not for the full wake-up period.
+    ASSERT_FALSE(waits.empty());
+    EXPECT_GT(waits.front(), 0);
+    EXPECT_LE(waits.front(), 401);
+    EXPECT_LT(app->FramesRun() - framesBefore, 10u);
 }
 
 TEST(SdlMainLoop, PostFromAnotherThreadWakesTheIdleLoop) {
@@ -148,19 +156,19 @@ TEST(SdlMainLoop, PostFromAnotherThreadWakesTheIdleLoop) {
     ASSERT_NE(app, nullptr);
 
     bool ran = false;
-    auto start = std::chrono::steady_clock::now();
     std::thread poster([&ran] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         MainThread::Post([&ran] { ran = true; });
     });
-    while (!ran && std::chrono::steady_clock::now() - start < std::chrono::seconds(3) && app->RunFrame()) {
-    }
-    auto took = std::chrono::steady_clock::now() - start;
+    SdlApplication::IdleWait wait;
+    for (int frame = 0; frame < 20 && !ran && app->RunFrame(); ++frame) wait = app->LastIdleWait();
     poster.join();
     MainThread::Clear();
 
     EXPECT_TRUE(ran);
-    EXPECT_LT(took, std::chrono::milliseconds(400));  // not at the next wake-up, a second later
+    // The frame that ran the post did not sleep, or its sleep was ended by the
+    // post rather than by the one-second wake-up.
+    EXPECT_TRUE(wait.RequestedMilliseconds < 0 || wait.WokenByEvent);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -104,6 +108,18 @@ TEST_P(PreferenceStoreTest, HasAndDeleteAcrossFlushes) {
     EXPECT_EQ(s.GetInt("b"), 2);
     EXPECT_FALSE(s.HasKey(""));
     EXPECT_EQ(_log.Count(Engine::LogType::Error), 0) << _log.All();
+}
+
+TEST_P(PreferenceStoreTest, KeysListsFlushedAndPendingEntriesButNotDeletedOnes) {
+    auto& s = Store();
+    s.SetInt("flushed", 1);
+    s.SetString("gone", "x");
+    s.Flush();
+    s.SetFloat("pending", 2.0f);
+    s.DeleteKey("gone");
+    std::vector<std::string> keys = s.Keys();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"flushed", "pending"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

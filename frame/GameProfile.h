@@ -1,0 +1,41 @@
+#pragma once
+// What differs between the games, one record per game: the features each has,
+// how it measures progress, its splash title and its screen colours. Code that
+// behaves differently per game reads the running game's record
+// (Static::Profile()) instead of asking which game it is; a new game is one
+// more record here and its assets.
+
+#include <string_view>
+
+#include "frame/ScreenPalette.h"
+#include "frame/TargetGame.h"
+
+namespace Assets::Scripts::Build {
+
+// What the progress shown to the player counts.
+enum class ProgressMeasure { SolvedCells, FilledCells };
+
+struct GameProfile {
+    TargetGame Game = TargetGame::LumethCrosswords;
+    // The splash screen's title, one line per word.
+    std::string_view SplashTitle;
+    ProgressMeasure Progress = ProgressMeasure::SolvedCells;
+    // Next and previous word jumps: the jump system, the jump buttons and the
+    // Tab and arrow keys.
+    bool HasWordJumps = false;
+    // A light and a dark look; the grid style follows DarkModeData.
+    bool HasDarkMode = false;
+    // Solved popups over the grid and the automatic advance to the next puzzle.
+    bool HasSolvedPopups = false;
+    // The hint popup refreshes its panels each time it is shown.
+    bool RefreshesHintPanelsOnShow = false;
+    // The phone landscape key rows are sized by the screen's aspect ratio.
+    bool FitsLandscapeKeyRowsToAspect = false;
+    Crosswords::ScreenPalette Palette;
+
+    // The record of `game`; throws std::invalid_argument "Not supported target
+    // game: " with the value for a game without one.
+    static const GameProfile& For(TargetGame game);
+};
+
+}  // namespace Assets::Scripts::Build

@@ -1,0 +1,140 @@
+#include "scenes/GamePipeline.h"
+
+#include "catalogue/CrosswordProgressManager.h"
+#include "catalogue/CrosswordsManager.h"
+#include "catalogue/GameplaySystem.h"
+#include "catalogue/IGameplayNavigator.h"
+#include "field/CrosswordField.h"
+#include "field/CrosswordNavigationJumpSystem.h"
+#include "field/CrosswordSelection.h"
+#include "field/FieldLines.h"
+#include "field/KeyboardsSystem.h"
+#include "field/keyboard/Keyboard.h"
+#include "frame/ComponentSubscribeExtensions.h"
+#include "frame/MetagameEvents.h"
+#include "frame/Static.h"
+#include "look/DarkModeData.h"
+#include "look/GridStyleData.h"
+#include "look/GridStyleSystem.h"
+#include "look/LayoutData.h"
+#include "model/CurrentCrosswordData.h"
+#include "model/LanguageData.h"
+#include "persistence/GameState.h"
+#include "platform/core/Log.h"
+#include "scenes/GridStyleAssets.h"
+#include "screens/GameplayView.h"
+#include "screens/HelpPopupView.h"
+
+namespace Crosswords {
+
+using Assets::Scripts::CrosswordField;
+using Assets::Scripts::CrosswordSelection;
+using Assets::Scripts::Keyboard;
+using Assets::Scripts::Managers::CrosswordProgressManager;
+using Assets::Scripts::Managers::CrosswordsManager;
+using Assets::Scripts::Managers::IGameplayNavigator;
+using Assets::Scripts::Views::GameplayView;
+using Assets::Scripts::Views::HelpPopupView;
+
+GamePipeline::GamePipeline() : _gridStyleAssets(std::make_unique<Scenes::GridStyleAssets>()) {}
+
+GamePipeline::GamePipeline(const GamePipeline& other)
+    : Engine::Cloneable<GamePipeline>(other), _gridStyleAssets(std::make_unique<Scenes::GridStyleAssets>()) {}
+
+GamePipeline::~GamePipeline() {
+    // The game state outlives the scene; the language record it reads goes with the injector.
+    if (_injector) Assets::Scripts::GameState::ForgetLanguageData(_injector->Get<Crosswords::LanguageData>());
+}
+
+void GamePipeline::Awake() {
+    using Subscriptions = ComponentSubscribeExtensions;
+    Subscriptions::Subscribe(*this, MetagameEvents::RectTransformDimensionChanged,
+                             [this] { OnRectTransformDimensionChanged(); });
+    Subscriptions::Subscribe(*this, MetagameEvents::ScreenOrientationChanged, [this] { OnScreenOrientationChanged(); });
+    Subscriptions::Subscribe(*this, MetagameEvents::CrosswordStarted,
+                             [this](MetagameEvents::Crossword* const&) { OnCrosswordStarted(); });
+    InjectAll();
+    InitializeViews();
+    Initialize();
+}
+
+void GamePipeline::OnDestroy() {
+    // The listener stays with the object; these callbacks must not outlive the pipeline.
+    if (auto* listener = GetComponent<EventsListener>()) {
+        listener->UnSubscribe(MetagameEvents::RectTransformDimensionChanged);
+        listener->UnSubscribe(MetagameEvents::ScreenOrientationChanged);
+        listener->UnSubscribe(MetagameEvents::CrosswordStarted);
+    }
+}
+
+void GamePipeline::InjectAll() {
+    const Assets::Scripts::Build::GameProfile& profile = Assets::Scripts::Static::Profile();
+    _injector = std::make_unique<Injection::Injector>();
+    BindShared();
+    BindExtras(profile);
+    _injector->CommitBindings();
+}
+
+void GamePipeline::BindShared() {
+    _injector->Bind<Assets::Scripts::GameState>(&Assets::Scripts::GameState::Instance());
+    _injector->Bind<LayoutData>(Engine::FindObjectOfType<LayoutData>());
+    BindScene<CrosswordField>();
+    BindScene<FieldLines>();
+    BindScene<CrosswordsManager>();
+    BindScene<CrosswordProgressManager>();
+    BindNew<Crosswords::CrosswordData>();
+    BindNew<CrosswordSelection>();
+    auto* gameplayView = Engine::FindObjectOfType<GameplayView>();
+    _injector->Bind<GameplayView>(gameplayView);
+    // The completion logic reaches the view's next-crossword operation through this interface.
+    _injector->Bind<IGameplayNavigator>(gameplayView);
+    BindNew<GameplaySystem>();
+    BindScene<HelpPopupView>();
+    BindNew<KeyboardsSystem>();
+    _injector->Bind<GridStyleSystem>(
+        std::make_unique<GridStyleSystem>([assets = _gridStyleAssets.get()] { return assets->LoadAll(); }));
+    BindNew<GridStyleData>();
+    BindNew<Crosswords::LanguageData>();
+}
+
+void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile) {
+    if (profile.HasWordJumps) BindNew<CrosswordNavigationJumpSystem>();
+    if (profile.HasDarkMode)
+        BindScene<DarkModeData>();
+    else
+        _injector->DeclareAbsent<DarkModeData>();
+}
+
+void GamePipeline::InitializeViews() {
+    // The hint popup starts hidden.
+    if (auto* helpPopup = System<HelpPopupView>(); helpPopup != nullptr && helpPopup->Content != nullptr)
+        helpPopup->Content->SetActive(false);
+}
+
+void GamePipeline::Initialize() {
+    const Assets::Scripts::Build::GameProfile& profile = Assets::Scripts::Static::Profile();
+    System<KeyboardsSystem>()->Initialize();
+    if (auto* layoutData = System<LayoutData>(); layoutData != nullptr && layoutData->GameplayCanvas != nullptr)
+        for (auto* keyboard : layoutData->GameplayCanvas->GetGameObject()->GetComponentsInChildren<Keyboard>(true))
+            keyboard->Initialize();
+    if (profile.HasWordJumps) System<CrosswordNavigationJumpSystem>()->Initialize();
+    System<GridStyleSystem>()->RefreshCurrentStyle();
+}
+
+void GamePipeline::OnRectTransformDimensionChanged() {
+    if (auto* lines = System<FieldLines>()) lines->UpdateLines();
+}
+
+void GamePipeline::OnScreenOrientationChanged() {}
+
+void GamePipeline::OnCrosswordStarted() {
+    System<KeyboardsSystem>()->OnCrosswordStarted();
+}
+
+void GamePipeline::OnApplicationPause(bool paused) {
+    if (paused) return;
+    Engine::Log::Info("Application: Back From Background");
+    MetagameEvents::BackFromBackground.Publish();
+}
+
+}  // namespace Crosswords

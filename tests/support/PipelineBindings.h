@@ -1,0 +1,38 @@
+#pragma once
+// What the composition root binds for each game, in binding order: the one
+// list that the pipeline tests compare the injector with.
+
+#include <string_view>
+#include <vector>
+
+#include "frame/TargetGame.h"
+
+namespace TestSupport {
+
+inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::TargetGame game) {
+    std::vector<std::string_view> names{
+        "Assets.Scripts.GameState",
+        "Crosswords.LayoutData",
+        "Assets.Scripts.CrosswordField",
+        "Crosswords.FieldLines",
+        "Assets.Scripts.Managers.CrosswordsManager",
+        "Assets.Scripts.Managers.CrosswordProgressManager",
+        "Crosswords.CrosswordData",
+        "Assets.Scripts.CrosswordSelection",
+        "Assets.Scripts.Views.GameplayView",
+        "Assets.Scripts.Managers.IGameplayNavigator",
+        "Crosswords.GameplaySystem",
+        "Assets.Scripts.Views.HelpPopupView",
+        "Crosswords.KeyboardsSystem",
+        "Crosswords.GridStyleSystem",
+        "Crosswords.GridStyleData",
+        "Crosswords.LanguageData",
+    };
+    if (game == Assets::Scripts::Build::TargetGame::ZorvikCrosswords) {
+        names.push_back("Crosswords.CrosswordNavigationJumpSystem");
+        names.push_back("Crosswords.DarkModeData");
+    }
+    return names;
+}
+
+}  // namespace TestSupport
