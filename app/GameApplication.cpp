@@ -5,13 +5,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "frame/BuildTargetsPool.h"
 #include "frame/LoggingCrashReporter.h"
 #include "frame/Static.h"
 #include "model/Difficulty.h"
-#include "persistence/GameState.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -37,7 +37,7 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
     CLI::App cli(gameName + ": an arrow-word crossword game.", program);
     Engine::AppOptions options;
     Engine::AppOptions::Register(cli, options);
-    Difficulty level = Difficulty::Easy;
+    std::optional<Difficulty> level;
     cli.add_option_function<std::string>(
            "--difficulty",
            [&level](const std::string& value) {
@@ -47,7 +47,7 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
                                               "bad value '" + value + "' (Easy, Normal or Difficult)");
                level = *parsed;
            },
-           "the difficulty played: Easy (default), Normal or Difficult")
+           "open straight on the current puzzle of Easy, Normal or Difficult instead of the menu")
         ->type_name("LEVEL");
     try {
         cli.parse(argc, argv);
@@ -94,11 +94,7 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
                               Scenes::SplashScene::Build(scene, game, &crashReporter);
                           });
         app.RegisterScene(Scenes::MainScene::BuildIndex, std::string(Scenes::MainScene::Name),
-                          [game, level](Engine::Scene& scene) {
-                              // The difficulty is not stored: it is chosen for each run.
-                              Assets::Scripts::GameState::Instance().Difficulty = level;
-                              Scenes::MainScene::Build(scene, game);
-                          });
+                          [game, level](Engine::Scene& scene) { Scenes::MainScene::Build(scene, game, level); });
     });
 }
 

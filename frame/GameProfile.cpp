@@ -22,11 +22,12 @@ Crosswords::ScreenPalette BasePalette() {
 GameProfile Zorvik() {
     GameProfile g;
     g.Game = TargetGame::ZorvikCrosswords;
-    g.SplashTitle = "Zorvik\nCrosswords";
+    g.TitleTerm = "app_title_zorvik";
     g.Progress = ProgressMeasure::FilledCells;
     g.HasWordJumps = true;
     g.HasDarkMode = true;
     g.HasSolvedPopups = false;
+    g.HasMenuIntro = false;
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
@@ -44,11 +45,13 @@ GameProfile Zorvik() {
 GameProfile Lumeth() {
     GameProfile g;
     g.Game = TargetGame::LumethCrosswords;
-    g.SplashTitle = "Lumeth\nCrosswords";
+    g.TitleTerm = "app_title_lumeth";
     g.Progress = ProgressMeasure::SolvedCells;
     g.HasWordJumps = false;
     g.HasDarkMode = false;
     g.HasSolvedPopups = true;
+    g.HasMenuIntro = true;
+    g.RoundMenuTiles = true;
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();

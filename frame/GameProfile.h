@@ -17,8 +17,8 @@ enum class ProgressMeasure { SolvedCells, FilledCells };
 
 struct GameProfile {
     TargetGame Game = TargetGame::LumethCrosswords;
-    // The splash screen's title, one line per word.
-    std::string_view SplashTitle;
+    // The term of the game's name as the splash and the menu show it.
+    std::string_view TitleTerm;
     ProgressMeasure Progress = ProgressMeasure::SolvedCells;
     // Next and previous word jumps: the jump system, the jump buttons and the
     // Tab and arrow keys.
@@ -27,6 +27,10 @@ struct GameProfile {
     bool HasDarkMode = false;
     // Solved popups over the grid and the automatic advance to the next puzzle.
     bool HasSolvedPopups = false;
+    // The menu plays an intro the first time it shows.
+    bool HasMenuIntro = false;
+    // The menu spells the game's name on round tiles rather than square cells.
+    bool RoundMenuTiles = false;
     // The hint popup refreshes its panels each time it is shown.
     bool RefreshesHintPanelsOnShow = false;
     // The phone landscape key rows are sized by the screen's aspect ratio.

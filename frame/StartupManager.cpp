@@ -7,12 +7,14 @@
 namespace Assets::Scripts::Managers {
 
 StartupManager::StartupManager(const StartupManager& other)
-    : Engine::Cloneable<StartupManager, ManagerBase>(other), _crashReporter(other._crashReporter) {}
+    : Engine::Cloneable<StartupManager, ManagerBase>(other),
+      _crashReporter(other._crashReporter),
+      _initializeSplashLanguage(other._initializeSplashLanguage) {}
 
 StartupManager::~StartupManager() { RemoveLogHandler(); }
 
 void StartupManager::Awake() {
-    // The splash screen's language: LanguageSystem().InitializeLocalizationForSplashScreen() joins here.
+    if (_initializeSplashLanguage) _initializeSplashLanguage();
     if (_crashReporter != nullptr) {
         // Runs on whichever thread logs: touches nothing but the reporter.
         ICrashReporter* reporter = _crashReporter;

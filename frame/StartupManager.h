@@ -1,8 +1,12 @@
 #pragma once
-// The splash scene's manager: sets up crash reporting of the log, keeps itself
-// for the whole run and then loads the main scene.
+// The splash scene's manager: sets the splash screen's language, sets up crash
+// reporting of the log, keeps itself for the whole run and then loads the main
+// scene. The language step comes from the scene's builder (the language system
+// lives above this layer).
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "frame/ICrashReporter.h"
 #include "frame/ManagerBase.h"
@@ -19,7 +23,9 @@ public:
     static constexpr int MainSceneBuildIndex = 1;
 
     // The crash reporter must outlive the manager; it is fed from any thread.
-    explicit StartupManager(ICrashReporter* crashReporter = nullptr) : _crashReporter(crashReporter) {}
+    explicit StartupManager(ICrashReporter* crashReporter = nullptr,
+                            std::function<void()> initializeSplashLanguage = {})
+        : _crashReporter(crashReporter), _initializeSplashLanguage(std::move(initializeSplashLanguage)) {}
     StartupManager(const StartupManager& other);
     ~StartupManager() override;
 
@@ -32,6 +38,7 @@ private:
     void RemoveLogHandler();
 
     ICrashReporter* _crashReporter;
+    std::function<void()> _initializeSplashLanguage;
     Engine::Log::HandlerId _logHandler = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "frame/ComponentSubscribeExtensions.h"
 #include "frame/MetagameEvents.h"
 #include "frame/Static.h"
+#include "localization/LanguageSystem.h"
 #include "look/DarkModeData.h"
 #include "look/GridStyleData.h"
 #include "look/GridStyleSystem.h"
@@ -24,6 +25,7 @@
 #include "scenes/GridStyleAssets.h"
 #include "screens/GameplayView.h"
 #include "screens/HelpPopupView.h"
+#include "screens/MenuView.h"
 
 namespace Crosswords {
 
@@ -35,6 +37,7 @@ using Assets::Scripts::Managers::CrosswordsManager;
 using Assets::Scripts::Managers::IGameplayNavigator;
 using Assets::Scripts::Views::GameplayView;
 using Assets::Scripts::Views::HelpPopupView;
+using Assets::Scripts::Views::MenuView;
 
 GamePipeline::GamePipeline() : _gridStyleAssets(std::make_unique<Scenes::GridStyleAssets>()) {}
 
@@ -84,6 +87,7 @@ void GamePipeline::BindShared() {
     BindScene<CrosswordProgressManager>();
     BindNew<Crosswords::CrosswordData>();
     BindNew<CrosswordSelection>();
+    BindScene<MenuView>();
     auto* gameplayView = Engine::FindObjectOfType<GameplayView>();
     _injector->Bind<GameplayView>(gameplayView);
     // The completion logic reaches the view's next-crossword operation through this interface.
@@ -94,6 +98,7 @@ void GamePipeline::BindShared() {
     _injector->Bind<GridStyleSystem>(
         std::make_unique<GridStyleSystem>([assets = _gridStyleAssets.get()] { return assets->LoadAll(); }));
     BindNew<GridStyleData>();
+    BindNew<LanguageSystem>();
     BindNew<Crosswords::LanguageData>();
 }
 
@@ -117,6 +122,7 @@ void GamePipeline::Initialize() {
     if (auto* layoutData = System<LayoutData>(); layoutData != nullptr && layoutData->GameplayCanvas != nullptr)
         for (auto* keyboard : layoutData->GameplayCanvas->GetGameObject()->GetComponentsInChildren<Keyboard>(true))
             keyboard->Initialize();
+    System<LanguageSystem>()->Initialize();
     if (profile.HasWordJumps) System<CrosswordNavigationJumpSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
 }

@@ -14,12 +14,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LineObject.h"
+#include "persistence/GameState.h"
 #include "scenes/GamePipeline.h"
+#include "scenes/MenuScreensBuilder.h"
 #include "scenes/GameplayScreenBuilder.h"
 #include "scenes/PopupsBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/UISettingsBuilder.h"
-#include "screens/ApplicationQuitView.h"
+#include "screens/DifficultySelectionView.h"
+#include "screens/MenuView.h"
 #include "screens/FieldStartScale.h"
 #include "screens/GameplayTitle.h"
 #include "screens/GameplayView.h"
@@ -57,7 +60,7 @@ Engine::LineObject* Lines(const char* name, GameObject* parent, Engine::Color co
 
 }  // namespace
 
-void MainScene::Build(Engine::Scene&, TargetGame game) {
+void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scripts::Difficulty> openDifficulty) {
     using namespace Assets::Scripts;
     const Build::GameProfile& profile = Build::GameProfile::For(game);
     const ScreenPalette& palette = profile.Palette;
@@ -107,11 +110,13 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
     fieldLines->ViewsCanvas = viewsRoot->GetRectTransform();
     GameObject* viewsContainer = K::Stretched("ViewsContainer", viewsRoot);
     auto* controller = viewsContainer->AddComponent<Views::ViewsController>();
-    GameObject* quitRoot = K::Stretched("DifficultySelectionView", viewsContainer);
-    auto* quitView = quitRoot->AddComponent<Views::ApplicationQuitView>();
-    quitView->ViewName = "DifficultySelection";
-    quitView->Content = K::Stretched("Content", quitRoot);
-    controller->StartView = screen.View;
+    const MenuScreensBuilder::Result menus = MenuScreensBuilder::Build(viewsContainer, profile, crosswords, screen.View);
+    controller->StartView = menus.Menu;
+    if (openDifficulty) {
+        // Straight into a puzzle (a command-line shortcut); back leads to the difficulty selection as usual.
+        GameState::Instance().Difficulty = *openDifficulty;
+        controller->StartView = screen.View;
+    }
     controller->GameplayView = screen.View;
 
     GameObject* popupsOffset = K::Stretched("PopupsOffsetContainer", viewsRoot);
@@ -124,7 +129,7 @@ void MainScene::Build(Engine::Scene&, TargetGame game) {
         progress->CrosswordSolved = PopupsBuilder::BuildSolvedPopup(popupsScale, false, palette);
         progress->AllCrosswordsSolved = PopupsBuilder::BuildSolvedPopup(popupsScale, true, palette);
     }
-    gameplay->DifficultySelectionView = quitView;
+    gameplay->DifficultySelectionView = menus.DifficultySelection;
     gameplay->DiscardPopup = discard;
 
     keys->Keyboard = screen.VerticalKeyboard;

@@ -4,12 +4,13 @@
 // keyboards), the canvas of the grid lines over it, and the views canvas with
 // the views controller and the popups. The composition root is created first,
 // so that every other component finds its injected members set in its own
-// creation hook. Until the menu exists the gameplay screen is the start view,
-// and going back from it leaves the game.
+// creation hook. The menu is the start view.
 
+#include <optional>
 #include <string_view>
 
 #include "frame/TargetGame.h"
+#include "model/Difficulty.h"
 #include "platform/core/Scene.h"
 
 namespace Crosswords::Scenes {
@@ -22,7 +23,10 @@ public:
     static constexpr std::string_view Name = "Main";
 
     // The game decides the extras (jump keys, dark-mode record, solved popups).
-    static void Build(Engine::Scene& scene, Assets::Scripts::Build::TargetGame game);
+    // With `openDifficulty` the game opens straight on that difficulty's
+    // current puzzle instead of the menu.
+    static void Build(Engine::Scene& scene, Assets::Scripts::Build::TargetGame game,
+                      std::optional<Assets::Scripts::Difficulty> openDifficulty = std::nullopt);
 };
 
 }  // namespace Crosswords::Scenes

@@ -27,19 +27,19 @@ struct HintRow {
     const char* Badge;
     FontFace BadgeFace;
     int BadgeSize;
-    const char* Title;
-    const char* Detail;
+    const char* TitleTerm;
+    const char* DetailTerm;
     void (HelpPopupView::*Action)();
 };
 
 constexpr HintRow HintRows[] = {
-    {"SolveLetterButton", "A", FontFace::SemiBold, 52, "Reveal letter", "Shows the letter of the selected cell",
+    {"SolveLetterButton", "A", FontFace::SemiBold, 52, "hint_letter_title", "hint_letter_detail",
      &HelpPopupView::OnSolveLetterButtonClicked},
-    {"SolveWordButton", "ABC", FontFace::SemiBold, 34, "Reveal word", "Fills in the whole selected word",
+    {"SolveWordButton", "ABC", FontFace::SemiBold, 34, "hint_word_title", "hint_word_detail",
      &HelpPopupView::OnSolveWordButtonClicked},
-    {"MarkErrorButton", "\xE2\x9C\x97", FontFace::Regular, 54, "Check letters", "Marks every wrong letter in red",
+    {"MarkErrorButton", "\xE2\x9C\x97", FontFace::Regular, 54, "hint_check_title", "hint_check_detail",
      &HelpPopupView::OnMarkErrorButtonClicked},
-    {"NextCrosswordButton", "\xC2\xBB", FontFace::Regular, 62, "Skip puzzle", "Go on to the next puzzle",
+    {"NextCrosswordButton", "\xC2\xBB", FontFace::Regular, 62, "hint_skip_title", "hint_skip_detail",
      &HelpPopupView::OnNextCrosswordButtonClicked},
 };
 
@@ -84,10 +84,10 @@ void HintButton(GameObject* panel, const HintRow& row, int index, int columns, f
     K::Label(K::Stretched("Glyph", badge), row.Badge, row.BadgeFace, row.BadgeSize, palette.AccentInk);
 
     GameObject* texts = K::Stretched("Texts", button, 156.0f, 20.0f, 24.0f, 20.0f);
-    K::FittedLabel(K::Stretched("Title", texts, 0.0f, rowHeight * 0.42f, 0.0f, 0.0f), row.Title, FontFace::SemiBold,
-                   44, 28, palette.Ink, TextAnchor::MiddleLeft);
-    K::FittedLabel(K::Stretched("Detail", texts, 0.0f, 0.0f, 0.0f, rowHeight * 0.52f), row.Detail, FontFace::Light, 32,
-                   22, palette.SoftInk, TextAnchor::MiddleLeft);
+    K::FittedTerm(K::Stretched("Title", texts, 0.0f, rowHeight * 0.42f, 0.0f, 0.0f), row.TitleTerm, FontFace::SemiBold,
+                  44, 28, palette.Ink, TextAnchor::MiddleLeft);
+    K::FittedTerm(K::Stretched("Detail", texts, 0.0f, 0.0f, 0.0f, rowHeight * 0.52f), row.DetailTerm, FontFace::Light,
+                  32, 22, palette.SoftInk, TextAnchor::MiddleLeft);
 }
 
 HelpPopupLayout* Layout(const char* name, GameObject* content, Engine::Vector2 cardSize, int columns,
@@ -96,8 +96,8 @@ HelpPopupLayout* Layout(const char* name, GameObject* content, Engine::Vector2 c
     auto* layout = root->AddComponent<HelpPopupLayout>();
     GameObject* card = Card(root, cardSize, palette);
 
-    K::Label(K::TopStrip("Title", card, 46.0f, 84.0f, 60.0f), "Hints", FontFace::SemiBold, 58, palette.Ink,
-             TextAnchor::MiddleLeft);
+    K::Term(K::TopStrip("Title", card, 46.0f, 84.0f, 60.0f), "hints_title", FontFace::SemiBold, 58, palette.Ink,
+            TextAnchor::MiddleLeft);
     GameObject* close = K::Placed("CloseButton", card, {1.0f, 1.0f}, {1.0f, 1.0f}, {-34.0f, -30.0f}, {116.0f, 116.0f});
     Engine::Image* closeFace = K::Disc(close, palette.Background, true);
     K::MakeButton(close, closeFace, palette.Background, palette.Divider, [view] { view->Hide(); });
@@ -118,7 +118,7 @@ HelpPopupLayout* Layout(const char* name, GameObject* content, Engine::Vector2 c
     layout->HelpPopupHelpPanel = help;
 
     GameObject* offline = K::Stretched("OfflinePanel", card, 44.0f, 44.0f, 44.0f, PanelTop);
-    K::Label(offline, "You are offline.", FontFace::SemiBold, 44, palette.SoftInk);
+    K::Term(offline, "hints_offline", FontFace::SemiBold, 44, palette.SoftInk);
     offline->SetActive(false);
     layout->HelpPopupOfflinePanel = offline;
     return layout;
@@ -147,23 +147,23 @@ GameObject* PopupsBuilder::BuildDiscardPopup(GameObject* parent, std::function<v
     GameObject* popup = K::Stretched("DiscardPopup", parent);
     Dim(popup, palette, [popup] { popup->SetActive(false); });
     GameObject* card = Card(popup, {880.0f, 600.0f}, palette);
-    K::Label(K::TopStrip("Title", card, 64.0f, 84.0f, 60.0f), "Skip this puzzle?", FontFace::SemiBold, 58, palette.Ink);
-    Engine::Text* body =
-        K::Label(K::TopStrip("Body", card, 176.0f, 160.0f, 70.0f),
-                 "The next puzzle opens, and this one\nstays unfinished.", FontFace::Light, 38, palette.SoftInk);
+    K::FittedTerm(K::TopStrip("Title", card, 64.0f, 84.0f, 60.0f), "discard_title", FontFace::SemiBold, 58, 36,
+                  palette.Ink);
+    Engine::Text* body = K::FittedTerm(K::TopStrip("Body", card, 176.0f, 160.0f, 70.0f), "discard_text",
+                                       FontFace::Light, 38, 26, palette.SoftInk);
     body->LineSpacing = 1.15f;
 
     auto button = [&](const char* name, float anchorX, float pivotX, float x, Engine::Color color,
-                      Engine::Color pressed, Engine::Color ink, const char* text, std::function<void()> onClick) {
+                      Engine::Color pressed, Engine::Color ink, const char* term, std::function<void()> onClick) {
         GameObject* object =
             K::Placed(name, card, {anchorX, 0.0f}, {pivotX, 0.0f}, {x, 56.0f}, {360.0f, 132.0f});
         Engine::Graphic* face = K::Rounded(object, color, 66, true);
         K::MakeButton(object, face, color, pressed, std::move(onClick));
-        K::Label(K::Stretched("Label", object), text, FontFace::SemiBold, 46, ink);
+        K::FittedTerm(K::Stretched("Label", object, 16.0f, 0.0f, 16.0f, 0.0f), term, FontFace::SemiBold, 46, 28, ink);
     };
-    button("CancelButton", 0.0f, 0.0f, 60.0f, palette.Background, palette.Divider, palette.Ink, "Cancel",
+    button("CancelButton", 0.0f, 0.0f, 60.0f, palette.Background, palette.Divider, palette.Ink, "discard_cancel",
            [popup] { popup->SetActive(false); });
-    button("ConfirmButton", 1.0f, 1.0f, -60.0f, palette.Accent, palette.AccentPressed, palette.AccentInk, "Skip",
+    button("ConfirmButton", 1.0f, 1.0f, -60.0f, palette.Accent, palette.AccentPressed, palette.AccentInk, "discard_confirm",
            [popup, confirm = std::move(confirm)] {
                popup->SetActive(false);
                if (confirm) confirm();
@@ -180,11 +180,10 @@ GameObject* PopupsBuilder::BuildSolvedPopup(GameObject* parent, bool allSolved, 
     GameObject* badge = K::Placed("Badge", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {180.0f, 180.0f});
     K::Disc(badge, palette.Success);
     K::Icon(badge, ScreenSprites::Check(), 132.0f, palette.AccentInk);
-    K::Label(K::TopStrip("Title", card, 272.0f, 96.0f, 40.0f), allSolved ? "Level complete!" : "Puzzle solved!",
-             FontFace::SemiBold, 64, palette.Ink);
-    K::FittedLabel(K::TopStrip("Detail", card, 378.0f, 80.0f, 50.0f),
-                   allSolved ? "You solved every puzzle of this difficulty." : "Well done! The next puzzle is coming.",
-                   FontFace::Light, 38, 24, palette.SoftInk);
+    K::FittedTerm(K::TopStrip("Title", card, 272.0f, 96.0f, 40.0f), allSolved ? "all_solved_title" : "solved_title",
+                  FontFace::SemiBold, 64, 40, palette.Ink);
+    K::FittedTerm(K::TopStrip("Detail", card, 378.0f, 80.0f, 50.0f), allSolved ? "all_solved_text" : "solved_text",
+                  FontFace::Light, 38, 24, palette.SoftInk);
     popup->SetActive(false);
     return popup;
 }

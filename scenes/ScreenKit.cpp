@@ -1,5 +1,7 @@
 #include "scenes/ScreenKit.h"
 
+#include "platform/localization/LocalizedText.h"
+
 #include <cmath>
 
 #include "scenes/ScreenSprites.h"
@@ -129,6 +131,21 @@ Engine::Button* ScreenKit::MakeButton(GameObject* object, Engine::Graphic* face,
     button->PressedColor = {ratio(pressed.r, normal.r), ratio(pressed.g, normal.g), ratio(pressed.b, normal.b), 1.0f};
     button->OnClick.AddListener(std::move(onClick));
     return button;
+}
+
+Engine::Text* ScreenKit::Term(GameObject* object, std::string term, Engine::FontFace face, int size, Engine::Color color,
+                              Engine::TextAnchor alignment) {
+    Engine::Text* text = Label(object, Engine::Localization::Translate(term), face, size, color, alignment);
+    object->AddComponent<Engine::LocalizedText>(std::move(term));
+    return text;
+}
+
+Engine::Text* ScreenKit::FittedTerm(GameObject* object, std::string term, Engine::FontFace face, int size, int minSize,
+                                    Engine::Color color, Engine::TextAnchor alignment) {
+    Engine::Text* text =
+        FittedLabel(object, Engine::Localization::Translate(term), face, size, minSize, color, alignment);
+    object->AddComponent<Engine::LocalizedText>(std::move(term));
+    return text;
 }
 
 }  // namespace Crosswords::Scenes

@@ -53,6 +53,13 @@ public:
                                      int minSize, Engine::Color color,
                                      Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
 
+    // Labels that show the translation of `term` and follow the language.
+    static Engine::Text* Term(Engine::GameObject* object, std::string term, Engine::FontFace face, int size,
+                              Engine::Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+    static Engine::Text* FittedTerm(Engine::GameObject* object, std::string term, Engine::FontFace face, int size,
+                                    int minSize, Engine::Color color,
+                                    Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+
     // A button on `object` whose `face` graphic shows the pressed colour; runs `onClick`.
     static Engine::Button* MakeButton(Engine::GameObject* object, Engine::Graphic* face, Engine::Color normal,
                                       Engine::Color pressed, std::function<void()> onClick);

@@ -5,6 +5,7 @@
 #include "frame/GameProfile.h"
 #include "frame/ScreenPalette.h"
 #include "frame/StartupManager.h"
+#include "localization/LanguageSystem.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -25,12 +26,13 @@ void SplashScene::Build(Engine::Scene&, TargetGame game, Assets::Scripts::Manage
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
-    Engine::Text* label = ScreenKit::Label(ScreenKit::Stretched("Title", canvas, 60.0f, 0.0f, 60.0f, 0.0f),
-                                           std::string(profile.SplashTitle),
+    Engine::Text* label = ScreenKit::Term(ScreenKit::Stretched("Title", canvas, 60.0f, 0.0f, 60.0f, 0.0f),
+                                          std::string(profile.TitleTerm),
                                            Engine::FontFace::SemiBold, 120, palette.AccentInk);
     label->Wrap = true;
     Engine::GameObject::Create("StartupManager")
-        ->AddComponent<Assets::Scripts::Managers::StartupManager>(crashReporter);
+        ->AddComponent<Assets::Scripts::Managers::StartupManager>(
+            crashReporter, [] { LanguageSystem().InitializeLocalizationForSplashScreen(); });
 }
 
 }  // namespace Crosswords::Scenes

@@ -6,6 +6,10 @@
 #include "persistence/GameState.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/ObjectRemap.h"
+#include "platform/localization/Localization.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace Assets::Scripts::Views {
 
@@ -21,10 +25,19 @@ void GameplayTitle::Awake() {
         *this, MetagameEvents::CrosswordStarted, [this](CrosswordModel::Crossword* const&) { Refresh(); });
 }
 
+std::string GameplayTitle::DifficultyTerm(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Easy: return "difficulty_easy";
+        case Difficulty::Normal: return "difficulty_normal";
+        case Difficulty::Difficult: return "difficulty_difficult";
+    }
+    throw std::invalid_argument("Not supported difficulty: " + std::to_string(static_cast<int>(difficulty)));
+}
+
 std::string GameplayTitle::TitleText(Difficulty difficulty, std::int32_t number, std::int32_t total) {
-    std::string text = Engine::EnumToString(difficulty) + " \xC2\xB7 " + std::to_string(number);
-    if (total > 0) text += " / " + std::to_string(total);
-    return text;
+    const std::string name = Engine::Localization::Translate(DifficultyTerm(difficulty));
+    if (total <= 0) return Engine::Localization::Format("gameplay_title_no_total", {name, std::to_string(number)});
+    return Engine::Localization::Format("gameplay_title", {name, std::to_string(number), std::to_string(total)});
 }
 
 void GameplayTitle::Refresh() {

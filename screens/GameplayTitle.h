@@ -27,6 +27,8 @@ public:
     Managers::CrosswordsManager* CrosswordsManager = nullptr;
 
     static std::string TitleText(Difficulty difficulty, std::int32_t number, std::int32_t total);
+    // The term of a difficulty's name ("difficulty_easy", ...).
+    static std::string DifficultyTerm(Difficulty difficulty);
 
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/core/Application.h"
+#include "platform/core/DesktopLocale.h"
 #include "platform/core/Device.h"
 #include "platform/core/FrameDriver.h"
 #include "platform/core/Log.h"
@@ -223,7 +224,9 @@ bool SdlApplication::Start(int firstScene) {
     device.DarkMode = _options.Dark;
     device.UniqueId = DeviceIdFile::LoadOrCreate(dataDir.string());
     device.ApplicationVersion = _info.Version;
-    device.Language = SdlLocale::SystemLanguage();
+    // The desktop's own order of locale variables first; SDL's preferred locales where they say nothing.
+    device.Language = DesktopLocale::FromEnvironment();
+    if (!device.Language) device.Language = SdlLocale::SystemLanguage();
     Device::Install(std::make_unique<SdlDeviceInfo>(*_display, device));
 
     if (!_options.Frames && _options.Headless && !_replay) _options.Frames = 1;

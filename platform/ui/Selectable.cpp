@@ -53,6 +53,14 @@ void Selectable::RefreshState() {
     if (state != _state) Apply(state);
 }
 
+void Selectable::SetNormalSprite(Sprite* sprite) {
+    if (_normalSpriteKnown) {
+        _normalSprite = sprite;
+        return;
+    }
+    if (auto* image = dynamic_cast<Image*>(TargetGraphic ? TargetGraphic : GetComponent<Graphic>())) image->SetSprite(sprite);
+}
+
 void Selectable::Apply(SelectionState state) {
     _state = state;
     if (!TargetGraphic) return;

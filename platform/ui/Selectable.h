@@ -33,6 +33,9 @@ public:
     bool IsInteractable() const;
     SelectionState CurrentState() const { return _state; }
     bool IsPressed() const { return _pressed; }
+    // With SpriteSwap: the picture of the normal state, shown now or once the
+    // button is released.
+    void SetNormalSprite(Sprite* sprite);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

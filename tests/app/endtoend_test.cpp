@@ -82,9 +82,12 @@ struct RunResult {
     std::string Output;  // standard output
 };
 
-// Runs the game with the arguments; standard error goes to `log` in the folder.
-RunResult RunGame(const Game& game, const std::vector<std::string>& arguments, const fs::path& log) {
-    std::string command = "'" + game.Executable + "'";
+// Runs the game with the arguments in a desktop of locale `locale` (English
+// unless told otherwise, whatever the machine's own is); standard error goes to
+// `log` in the folder.
+RunResult RunGame(const Game& game, const std::vector<std::string>& arguments, const fs::path& log,
+                  const std::string& locale = "en_US.UTF-8") {
+    std::string command = "env LANGUAGE= LC_ALL= LC_MESSAGES= LANG='" + locale + "' '" + game.Executable + "'";
     for (const std::string& argument : arguments) command += " '" + argument + "'";
     command += " 2>>'" + log.string() + "'";
     RunResult run;
@@ -180,9 +183,9 @@ public:
 // The puzzles of the English pool, built on an in-memory store.
 class Puzzles {
 public:
-    Puzzles() {
+    explicit Puzzles(const std::string& file = "english.json") {
         _previous = Engine::PlayerPrefs::Install(std::make_unique<Engine::InMemoryPreferenceStore>());
-        _pool = CrosswordsPoolLoader::LoadFile(Engine::Resources::Root() / "puzzles" / "english.json");
+        _pool = CrosswordsPoolLoader::LoadFile(Engine::Resources::Root() / "puzzles" / file);
     }
     ~Puzzles() { Engine::PlayerPrefs::Install(std::move(_previous)); }
     Puzzles(const Puzzles&) = delete;
@@ -194,6 +197,12 @@ public:
                 return std::make_unique<Crossword>(record, _pool.IdPostfix);
         ADD_FAILURE() << "no puzzle " << number;
         return nullptr;
+    }
+
+    int Count(Difficulty difficulty) const {
+        int count = 0;
+        for (const CrosswordData& record : _pool.Crosswords) count += record.Difficulty == difficulty;
+        return count;
     }
 
 private:
@@ -263,9 +272,23 @@ protected:
     }
     fs::path LogFile() const { return Folder.Path / "stderr.txt"; }
     std::string Log() const { return ReadFile(LogFile()); }
-    void WriteReplay(const fs::path& file, const std::vector<std::string>& steps) const {
+    void WriteReplay(const fs::path& file, const std::vector<std::string>& steps) const { WriteReplay(file, {}, steps); }
+    // The steps of `first`, then those of `then`.
+    void WriteReplay(const fs::path& file, const std::vector<std::string>& first,
+                     const std::vector<std::string>& then) const {
         std::ofstream out(file);
-        for (const std::string& step : steps) out << step << "\n";
+        for (const std::string& step : first) out << step << "\n";
+        for (const std::string& step : then) out << step << "\n";
+    }
+    // The scene the game starts on (the menu, the other screens built and hidden).
+    Scene MenuScene(const std::string& locale = "en_US.UTF-8") const {
+        const fs::path dump = Folder.Path / "menu.json";
+        EXPECT_EQ(RunGame(GetParam(), Headless(Folder.Path / "look-menu", {"--frames", "4", "--dump-scene", dump.string()}),
+                          LogFile(), locale)
+                      .ExitCode,
+                  0)
+            << Log();
+        return Scene(dump);
     }
 
     TemporaryFolder Folder;
@@ -287,14 +310,21 @@ TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
     ASSERT_NE(clue, nullptr);
     Word* hinted = clue->Questions.front()->Word;
 
-    // The scene of the first frames, to aim the taps.
+    // The scenes of the first frames, to aim the taps: the menu the game starts
+    // on, and the gameplay screen the Easy panel opens.
     const fs::path data = Folder.Path / "data";
     const fs::path look = Folder.Path / "look";
+    const Scene menu = MenuScene();
     const fs::path firstScene = Folder.Path / "first.json";
-    ASSERT_EQ(RunGame(game, Headless(look, {"--frames", "4", "--dump-scene", firstScene.string()}), LogFile()).ExitCode,
+    ASSERT_EQ(RunGame(game, Headless(look, {"--difficulty", "Easy", "--frames", "4", "--dump-scene", firstScene.string()}),
+                      LogFile())
+                  .ExitCode,
               0)
         << Log();
     const Scene scene(firstScene);
+    const std::vector<std::string> openEasy = {
+        "frames 4", menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
+        menu.Tap("/DifficultySelectionView/Content/EasyPanel"), "frames 4"};
     const std::string keys = "/VerticalKeyboard/";
     auto key = [&](const std::string& letter) { return scene.Tap("/Key" + letter, keys); };
     const std::string popup = "/HelpPopup/Content/PortraitLayout/Card/HelpPanel/";
@@ -315,8 +345,7 @@ TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
     const auto [secondLetters, secondStates] = StoredForm(*second);
 
     const fs::path replay = Folder.Path / "play.txt";
-    WriteReplay(replay, {
-        "frames 4",
+    WriteReplay(replay, openEasy, {
         "# a word of four letters or more: two right letters (a tap and a key) and a wrong one,",
         "# then back over the empty fourth cell",
         scene.TapCell(typedClue->X, typedClue->Y, first->Width, first->Height), "frames 40",
@@ -332,7 +361,7 @@ TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
         "# skip, confirmed",
         scene.Tap("/Header/HelpButton"), "frames 2", scene.Tap(popup + "NextCrosswordButton"), "frames 2",
         scene.Tap("/DiscardPopup/Card/ConfirmButton"), "frames 4",
-        "# two letters in the next puzzle, then back out of the game",
+        "# two letters in the next puzzle, then back to the difficulty selection",
         "key " + nextWord->Cells[0]->CorrectLetter, "frames 2",
         "key " + OtherLetter(nextWord->Cells[1]->CorrectLetter), "frames 2",
         "key Escape", "frames 4",
@@ -342,10 +371,10 @@ TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
     // Started again on the same data: the next puzzle with its letters.
     const fs::path again = Folder.Path / "again.json";
     const fs::path look2 = Folder.Path / "again.txt";
-    WriteReplay(look2, {"frames 4", "dump " + again.string(), "key Escape", "frames 2"});
+    WriteReplay(look2, openEasy, {"frames 4", "dump " + again.string(), "key Escape", "frames 2"});
     ASSERT_EQ(RunGame(game, Headless(data, {"--replay", look2.string()}), LogFile()).ExitCode, 0) << Log();
     const Scene restored(again);
-    EXPECT_EQ(restored.TextOf("/Header/Title"), "Easy \xC2\xB7 2 / 160");
+    EXPECT_EQ(restored.TextOf("/Header/Title"), "Easy \xC2\xB7 2 / " + std::to_string(puzzles.Count(Difficulty::Easy)));
     const std::vector<std::string> shown = restored.Letters();
     ASSERT_EQ(shown.size(), secondLetters.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -403,6 +432,94 @@ TEST_P(EndToEnd, CommandLineRunsStopsOrRefuses) {
     }
 }
 
+// The object at the end of `suffix` is shown in the dump.
+bool ShownIn(const Scene& scene, const std::string& suffix) {
+    const nlohmann::json* object = scene.Find(suffix);
+    EXPECT_NE(object, nullptr) << "no object ending in " << suffix;
+    return object != nullptr && object->value("activeInHierarchy", false);
+}
+
+TEST_P(EndToEnd, StartsOnTheMenuAndWalksToAPuzzleAndBack) {
+    const Game& game = GetParam();
+    Puzzles puzzles;
+    const Scene menu = MenuScene();
+    const std::string levels = "/DifficultySelectionView/Content";
+    const fs::path data = Folder.Path / "data";
+    std::vector<fs::path> dumps;
+    for (int i = 0; i < 5; ++i) dumps.push_back(Folder.Path / ("step" + std::to_string(i) + ".json"));
+    const fs::path replay = Folder.Path / "walk.txt";
+    WriteReplay(replay, {
+        "frames 4", "dump " + dumps[0].string(),
+        menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4", "dump " + dumps[1].string(),
+        menu.Tap(levels + "/NormalPanel"), "frames 20", "dump " + dumps[2].string(),
+        "key Escape", "frames 4", "dump " + dumps[3].string(),
+        "key Escape", "frames 4", "dump " + dumps[4].string(),
+    });
+    ASSERT_EQ(RunGame(game, Headless(data, {"--replay", replay.string()}), LogFile()).ExitCode, 0) << Log();
+
+    const Scene start(dumps[0]), selection(dumps[1]), playing(dumps[2]), back(dumps[3]), home(dumps[4]);
+    EXPECT_TRUE(ShownIn(start, "/MenuView/Content"));
+    EXPECT_FALSE(ShownIn(start, "/GameplayView/Content"));
+
+    EXPECT_TRUE(ShownIn(selection, levels));
+    EXPECT_FALSE(ShownIn(selection, "/MenuView/Content"));
+    for (auto [panel, difficulty] : {std::pair{"/EasyPanel", Difficulty::Easy}, {"/NormalPanel", Difficulty::Normal},
+                                    {"/DifficultPanel", Difficulty::Difficult}})
+        EXPECT_EQ(selection.TextOf(levels + panel + "/Number/NumberText"), std::to_string(puzzles.Count(difficulty)))
+            << panel;
+
+    EXPECT_TRUE(ShownIn(playing, "/GameplayView/Content"));
+    EXPECT_EQ(playing.TextOf("/Header/Title"),
+              "Normal \xC2\xB7 1 / " + std::to_string(puzzles.Count(Difficulty::Normal)));
+    EXPECT_FALSE(playing.Letters().empty());
+
+    EXPECT_TRUE(ShownIn(back, levels));
+    EXPECT_FALSE(ShownIn(back, "/GameplayView/Content"));
+    EXPECT_TRUE(ShownIn(home, "/MenuView/Content"));
+}
+
+TEST_P(EndToEnd, AGermanDesktopGetsGermanTextsPuzzlesAndKeyboard) {
+    const Game& game = GetParam();
+    const std::string locale = "de_DE.UTF-8";
+    Puzzles german("german.json");
+    std::unique_ptr<Crossword> first = german.Build(Difficulty::Easy, 1);
+    ASSERT_TRUE(first);
+    const Scene menu = MenuScene(locale);
+    EXPECT_EQ(menu.TextOf("/MenuView/Content/Buttons/PlayButton/Label"), "Spielen");
+    const fs::path data = Folder.Path / "data";
+    const fs::path dump = Folder.Path / "german.json";
+    const std::string popup = "/HelpPopup/Content/PortraitLayout/Card/HelpPanel/";
+    const fs::path replay = Folder.Path / "german.txt";
+    WriteReplay(replay, {
+        "frames 4", menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
+        menu.Tap("/DifficultySelectionView/Content/EasyPanel"), "frames 20", "dump " + dump.string(),
+        "# a skip, so that the German progress moves on",
+        menu.Tap("/Header/HelpButton"), "frames 2", menu.Tap(popup + "NextCrosswordButton"), "frames 2",
+        menu.Tap("/DiscardPopup/Card/ConfirmButton"), "frames 4",
+    });
+    ASSERT_EQ(RunGame(game, Headless(data, {"--replay", replay.string()}), LogFile(), locale).ExitCode, 0) << Log();
+
+    const Scene playing(dump);
+    EXPECT_EQ(playing.TextOf("/Header/Title"),
+              "Leicht \xC2\xB7 1 / " + std::to_string(german.Count(Difficulty::Easy)));
+    // The first puzzle of the German pool: the clue line shows its first word's clue.
+    Word* word = FirstWord(*first);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(playing.TextOf("/VerticalKeyboard/Content/Rows/QuestionBar/QuestionLine").substr(0, 3),
+              word->Question->GetTextAsLine().substr(0, 3));
+    // Z where the English keyboard has Y.
+    EXPECT_NE(playing.Find("/VerticalKeyboard/Content/Rows/KeyRows/Row1/KeyZ"), nullptr);
+    EXPECT_NE(playing.Find("/VerticalKeyboard/Content/Rows/KeyRows/Row3/KeyY"), nullptr);
+
+    const RunResult prefs = RunGame(game, {"--dump-prefs", "--data-dir", data.string()}, LogFile(), locale);
+    ASSERT_EQ(prefs.ExitCode, 0) << Log();
+    const auto stored = ParsePrefs(prefs.Output);
+    EXPECT_EQ(stored.count("__entity.NumberProgress.German.EasyNumber") ? stored.at("__entity.NumberProgress.German.EasyNumber")
+                                                                       : "?",
+              "2");
+    EXPECT_EQ(stored.count("__entity.NumberProgress.English.EasyNumber"), 0u);
+}
+
 TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
     const Game& game = GetParam();
     const fs::path data = Folder.Path / "data";
@@ -445,6 +562,48 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
     ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--replay", replay.string()}), LogFile()).ExitCode,
               0)
         << Log();
+}
+
+// Not run by default: the menu, the difficulty selection and the history
+// screen of both games in both languages, at 540 x 960 and 1080 x 1920, into
+// docs/screenshots/menus. The difficulty selection shows a little progress.
+TEST_P(EndToEnd, DISABLED_WriteMenuScreenshots) {
+    const Game& game = GetParam();
+    const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "menus";
+    fs::create_directories(shots);
+    for (const auto& [language, locale] : {std::pair{"en", "en_US.UTF-8"}, {"de", "de_DE.UTF-8"}}) {
+        for (const std::string size : {"540x960", "1080x1920"}) {
+            const fs::path data = Folder.Path / (std::string(language) + size);
+            {
+                auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+                const std::string progress = std::string("__entity.NumberProgress.") +
+                                             (std::string(language) == "de" ? "German" : "English");
+                store->SetString(progress + ".Id", std::string(language) == "de" ? "German" : "English");
+                store->SetInt(progress + ".EasyNumber", 12);
+                store->SetInt(progress + ".NormalNumber", 3);
+                store->Flush();
+            }
+            const fs::path dump = Folder.Path / "menu-shot.json";
+            ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--frames", "4", "--dump-scene", dump.string()}),
+                              LogFile(), locale)
+                          .ExitCode,
+                      0)
+                << Log();
+            const Scene menu(dump);
+            const std::string prefix = (shots / (game.Name + "-" + language + "-" + size + "-")).string();
+            const fs::path replay = Folder.Path / "menu-shots.txt";
+            WriteReplay(replay, {
+                "frames 80", "shot " + prefix + "menu.png",
+                menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4", "shot " + prefix + "levels.png",
+                "key Escape", "frames 4",
+                menu.Tap("/MenuView/Content/Buttons/HistoryButton"), "frames 4", "shot " + prefix + "history.png",
+            });
+            ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--replay", replay.string()}), LogFile(), locale)
+                          .ExitCode,
+                      0)
+                << Log();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EndToEnd,

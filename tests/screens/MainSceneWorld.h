@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/InMemoryPreferenceStore.h"
+#include "platform/localization/Localization.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/ApplicationControl.h"
 #include "platform/ui/Input.h"
@@ -59,6 +61,7 @@ protected:
         GameState::ResetInstanceForTests();
         Engine::UiFrame::Reset();
         Engine::ApplicationControl::Reset();
+        Engine::Localization::Reset();
     }
 
     void TearDown() override {
@@ -67,18 +70,23 @@ protected:
         BuildTargetsPool::UnloadForTests();
         Engine::PlayerPrefs::Install(std::move(_previousStore));
         Engine::UiFrame::Reset();
+        Engine::Localization::Reset();
         Engine::ApplicationControl::Reset();
     }
 
-    // Builds the main scene of `game` and runs its first frame (the start view shows).
-    void Open(TargetGame game, Difficulty difficulty = Difficulty::Easy) {
+    // Builds the main scene of `game` opened straight on `difficulty` and runs
+    // its first frame (the gameplay screen shows).
+    void Open(TargetGame game, Difficulty difficulty = Difficulty::Easy) { Build(game, difficulty); }
+    // The same as the game starts: on the menu.
+    void OpenAtMenu(TargetGame game) { Build(game, std::nullopt); }
+
+    void Build(TargetGame game, std::optional<Difficulty> difficulty) {
         Game = game;
         BuildTargetsPool::UnloadForTests();
         BuildTargetsPool::SetResourceFolder("targets/" + Engine::EnumToString(game));
-        GameState::Instance().Difficulty = difficulty;
         Engine::SceneManager::RegisterScene(Crosswords::Scenes::MainScene::BuildIndex, "Main",
-                                            [game](Engine::Scene& scene) {
-                                                Crosswords::Scenes::MainScene::Build(scene, game);
+                                            [game, difficulty](Engine::Scene& scene) {
+                                                Crosswords::Scenes::MainScene::Build(scene, game, difficulty);
                                             });
         Engine::Input::State().BeginFrame();
         Engine::SceneManager::LoadScene(Crosswords::Scenes::MainScene::BuildIndex);

@@ -34,6 +34,7 @@ const std::string HintPanel = HelpContent + "/PortraitLayout/Card/HelpPanel";
 const std::string Discard = std::string(Popups) + "/DiscardPopup";
 const std::string GameplayContent = "GameplayCanvas/GameplayView/Content";
 const std::string HelpButton = GameplayContent + "/Header/HelpButton";
+const std::string DifficultyContent = "ViewsRoot/ViewsContainer/DifficultySelectionView/Content";
 
 class GameplayScreenTest : public MainSceneWorld {
 protected:
@@ -55,9 +56,11 @@ TEST_P(BothGames, StartsOnTheGameplayScreenWithTheCurrentCrossword) {
     EXPECT_TRUE(Injector().Get<Crosswords::LayoutData>()->FieldBannerPlaceholder->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Find(GameplayContent + "/Header/Title")->GetComponent<Engine::Text>()->GetText(),
               "Easy \xC2\xB7 1 / 160");
-    // The stand-in of the difficulty selection lies under the controller; the gameplay view comes last.
+    // The menu, the difficulty selection and the history screen lie under the controller; the
+    // gameplay view comes last.
     auto* controller = Engine::FindObjectOfType<Assets::Scripts::Views::ViewsController>();
-    ASSERT_EQ(controller->Views().size(), 2u);
+    ASSERT_EQ(controller->Views().size(), 4u);
+    EXPECT_EQ(controller->Views().front()->ViewName, "Menu");
     EXPECT_EQ(controller->Views().back(), &Gameplay());
     EXPECT_EQ(Gameplay().ViewName, "Game");
 }
@@ -167,20 +170,21 @@ TEST_F(GameplayScreenTest, BackKeyClosesThePopupsFirstThenLeavesTheGame) {
     EXPECT_FALSE(Shown(HelpContent));
     EXPECT_FALSE(Engine::ApplicationControl::IsQuitRequested());
 
-    // With no popup open, back closes the crossword and leaves the game (for now, instead of the
-    // difficulty selection).
+    // With no popup open, back closes the crossword and returns to the difficulty selection.
     Key(KeyCode::Escape);
     EXPECT_EQ(Open(), nullptr);
     EXPECT_FALSE(Shown(GameplayContent));
+    EXPECT_TRUE(Shown(DifficultyContent));
     EXPECT_EQ(journal.Count("CrosswordClosed"), 1);
-    EXPECT_TRUE(Engine::ApplicationControl::IsQuitRequested());
+    EXPECT_FALSE(Engine::ApplicationControl::IsQuitRequested());
 }
 
-TEST_F(GameplayScreenTest, BackButtonClosesTheCrosswordAndLeaves) {
+TEST_F(GameplayScreenTest, BackButtonClosesTheCrosswordAndReturnsToTheDifficultySelection) {
     Open(TargetGame::LumethCrosswords);
     Tap(GameplayContent + "/Header/BackButton");
     EXPECT_EQ(Open(), nullptr);
-    EXPECT_TRUE(Engine::ApplicationControl::IsQuitRequested());
+    EXPECT_TRUE(Shown(DifficultyContent));
+    EXPECT_FALSE(Engine::ApplicationControl::IsQuitRequested());
 }
 
 TEST_F(GameplayScreenTest, EachHintHidesThePopupBeforeTheFieldActs) {
@@ -261,7 +265,7 @@ TEST_F(GameplayScreenTest, SkippingTheLastCrosswordOfTheDifficultyLeavesTheScree
     EXPECT_EQ(GameState::Instance().GetCrosswordNumber(Difficulty::Normal), 161);
     EXPECT_EQ(Open(), nullptr);
     EXPECT_FALSE(Shown(GameplayContent));
-    EXPECT_TRUE(Engine::ApplicationControl::IsQuitRequested());
+    EXPECT_TRUE(Shown(DifficultyContent));
 }
 
 TEST_F(GameplayScreenTest, TheQuestionLineFollowsTheSelectedWordAlsoWhileHidden) {

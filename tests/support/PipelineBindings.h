@@ -19,6 +19,7 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Assets.Scripts.Managers.CrosswordProgressManager",
         "Crosswords.CrosswordData",
         "Assets.Scripts.CrosswordSelection",
+        "Assets.Scripts.Views.MenuView",
         "Assets.Scripts.Views.GameplayView",
         "Assets.Scripts.Managers.IGameplayNavigator",
         "Crosswords.GameplaySystem",
@@ -26,6 +27,7 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Crosswords.KeyboardsSystem",
         "Crosswords.GridStyleSystem",
         "Crosswords.GridStyleData",
+        "Crosswords.LanguageSystem",
         "Crosswords.LanguageData",
     };
     if (game == Assets::Scripts::Build::TargetGame::ZorvikCrosswords) {
