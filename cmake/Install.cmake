@@ -10,9 +10,9 @@
 #
 # Each game gets its own assets folder, share/<Game>, because that is where it
 # looks (beside its executable: ../share/<Game>, platform/core/Resources.h) and
-# because a game's folder then holds its own build targets only; the puzzles,
-# styles and sounds are the same in both, about 3 MB, and the package's
-# compression stores the second copy almost for free. The word lists stay out:
+# because a game's folder then holds its own build targets only; the other
+# assets (puzzles, styles, sounds, texts) are the same in both, about 3 MB, and
+# the package's compression stores the second copy almost for free. The word lists stay out:
 # only the puzzle generator reads them. bin/ and share/ are fixed names, not
 # GNUInstallDirs variables, since the games find share/ from bin/.
 
@@ -23,12 +23,15 @@ set(CW_ICON_SIZES 16 24 32 48 64 128 256)
 foreach(game ${CW_GAMES})
   set(id ${CW_APP_ID_${game}})
   install(TARGETS ${game} RUNTIME DESTINATION bin COMPONENT games)
-  install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/puzzles ${CMAKE_SOURCE_DIR}/assets/sounds
-                    ${CMAKE_SOURCE_DIR}/assets/styles
-          DESTINATION share/${game} COMPONENT games)
-  install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/targets/${game} DESTINATION share/${game}/targets COMPONENT games)
-  install(FILES ${CMAKE_SOURCE_DIR}/assets/targets/DebugSettings.json DESTINATION share/${game}/targets
-          COMPONENT games)
+  # Every asset folder but the word lists, and of the build targets only the game's own.
+  set(other_targets "")
+  foreach(other ${CW_GAMES})
+    if(NOT other STREQUAL game)
+      list(APPEND other_targets REGEX "/assets/targets/${other}$" EXCLUDE)
+    endif()
+  endforeach()
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/${game} COMPONENT games
+          REGEX "/assets/lexicon$" EXCLUDE ${other_targets})
 
   install(FILES ${CW_PACKAGING_DIR}/${id}.desktop DESTINATION share/applications COMPONENT games)
   foreach(size ${CW_ICON_SIZES})

@@ -1,7 +1,8 @@
 // The installed games: `cmake --install` into a temporary prefix lays out the
 // games, their assets, desktop entries, icons and metadata; the installed
 // ZorvikCrosswords, started from the root folder with the source tree out of
-// reach, draws its first screen from the assets under the prefix.
+// reach, draws its first screen from the assets under the prefix, pixel for
+// pixel as the build tree's game draws it from the source tree's assets.
 //
 // Out of reach: where the system allows a private mount namespace (root, as in
 // CI), the game runs in one in which an empty file system covers the source
@@ -59,6 +60,7 @@ std::string ReadFile(const fs::path& path) {
 
 struct Picture {
     int Width = 0, Height = 0;
+    std::vector<std::uint8_t> Rgba;
     std::set<std::uint32_t> Colours;
 };
 
@@ -68,7 +70,8 @@ bool LoadPng(const fs::path& file, Picture& picture) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
     image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    std::vector<std::uint8_t>& rgba = picture.Rgba;
+    rgba.resize(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return false;
     picture.Width = static_cast<int>(image.width);
     picture.Height = static_cast<int>(image.height);
@@ -97,19 +100,24 @@ TEST(Install, InstalledGameStartsFromTheRootFolderAndDrawsFromItsOwnAssets) {
           "share/metainfo/com.lumeth.crosswords.metainfo.xml", "share/icons/hicolor/16x16/apps/com.zorvik.crosswords.png",
           "share/icons/hicolor/256x256/apps/com.lumeth.crosswords.png", "share/doc/crosswords-games/NOTICE"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
-    // Each game's folder holds its own build targets only; the word lists stay behind.
+    // Each game's folder holds every asset folder but the word lists, and its own build targets only.
+    for (const auto& entry : fs::directory_iterator(fs::path(CW_SOURCE_DIR) / "assets")) {
+        const std::string name = entry.path().filename().string();
+        for (const char* game : {"ZorvikCrosswords", "LumethCrosswords"})
+            EXPECT_EQ(fs::exists(prefix / "share" / game / name), name != "lexicon") << game << " " << name;
+    }
     EXPECT_FALSE(fs::exists(prefix / "share/ZorvikCrosswords/targets/LumethCrosswords"));
-    EXPECT_FALSE(fs::exists(prefix / "share/ZorvikCrosswords/lexicon"));
+    EXPECT_FALSE(fs::exists(prefix / "share/LumethCrosswords/targets/ZorvikCrosswords"));
 #if CW_CHECK_NO_SOURCE_PATH
     // Nothing installed knows where it was built (sanitizer builds name their sources).
     for (const char* game : {"ZorvikCrosswords", "LumethCrosswords"})
         EXPECT_EQ(ReadFile(prefix / "bin" / game).find(CW_SOURCE_DIR), std::string::npos) << game;
 #endif
 
+    const std::string options = " --headless --frames 5 --screenshot ";
     const fs::path shot = folder.Path / "s.png";
-    std::string game = Quoted((prefix / "bin/ZorvikCrosswords").string()) +
-                       " --headless --frames 5 --screenshot " + Quoted(shot.string()) + " --data-dir " +
-                       Quoted((folder.Path / "data").string());
+    std::string game = Quoted((prefix / "bin/ZorvikCrosswords").string()) + options + Quoted(shot.string()) +
+                       " --data-dir " + Quoted((folder.Path / "data").string());
     const bool hidden = Shell("unshare --mount true >/dev/null 2>&1") == 0;
     if (hidden)
         game = "unshare --mount sh -c " +
@@ -118,13 +126,21 @@ TEST(Install, InstalledGameStartsFromTheRootFolderAndDrawsFromItsOwnAssets) {
     ASSERT_EQ(Shell("cd / && HOME=" + Quoted(folder.Path.string()) + " " + game + " 2>" + Quoted(log.string())), 0)
         << ReadFile(log);
 
-    Picture picture;
-    ASSERT_TRUE(LoadPng(shot, picture)) << ReadFile(log);
-    EXPECT_EQ(picture.Width, 540);
-    EXPECT_EQ(picture.Height, 960);
-    // The first screen: grid, clues, keyboard and their anti-aliased texts.
-    EXPECT_GT(picture.Colours.size(), 32u);
-    EXPECT_EQ(ReadFile(log).find("not found"), std::string::npos) << ReadFile(log);
+    const fs::path reference = folder.Path / "build-tree.png";
+    ASSERT_EQ(Shell("HOME=" + Quoted(folder.Path.string()) + " " + Quoted(CW_ZORVIK_EXECUTABLE) + options +
+                    Quoted(reference.string()) + " --data-dir " + Quoted((folder.Path / "data-build").string()) +
+                    " 2>>" + Quoted(log.string())),
+              0)
+        << ReadFile(log);
+
+    Picture installed, built;
+    ASSERT_TRUE(LoadPng(shot, installed)) << ReadFile(log);
+    ASSERT_TRUE(LoadPng(reference, built)) << ReadFile(log);
+    EXPECT_EQ(installed.Width, 540);
+    EXPECT_EQ(installed.Height, 960);
+    // The first screen, not an empty one: shapes and anti-aliased texts.
+    EXPECT_GT(installed.Colours.size(), 32u);
+    EXPECT_TRUE(installed.Rgba == built.Rgba) << "the installed game draws another first screen than the build tree's";
 }
 
 }  // namespace
