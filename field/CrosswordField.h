@@ -128,6 +128,8 @@ private:
 
     // Typing, deleting and hints need an open crossword and a cursor.
     bool HasCursor() const;
+    // A cursor, and the crossword is not solved yet.
+    bool AcceptsEdits() const;
 
     float PressToLeftX(int x) const;
     float PressToRightX(int x) const;
@@ -135,6 +137,7 @@ private:
     float PressToBottomY(int y) const;
 
     std::vector<Views::QuestionCellElement*> _questionCellViews;
+    bool _solved = false;   // from CrosswordSolved until the next crossword opens
 };
 
 }  // namespace Assets::Scripts

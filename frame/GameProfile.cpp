@@ -28,6 +28,9 @@ GameProfile Zorvik() {
     g.HasDarkMode = true;
     g.HasSolvedPopups = false;
     g.HasMenuIntro = false;
+    g.HasKeySounds = true;
+    g.HasWinningAnimation = true;
+    g.HasProgressPopup = false;
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
@@ -52,6 +55,9 @@ GameProfile Lumeth() {
     g.HasSolvedPopups = true;
     g.HasMenuIntro = true;
     g.RoundMenuTiles = true;
+    g.HasKeySounds = false;
+    g.HasWinningAnimation = false;
+    g.HasProgressPopup = true;
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();

@@ -31,6 +31,13 @@ struct GameProfile {
     bool HasMenuIntro = false;
     // The menu spells the game's name on round tiles rather than square cells.
     bool RoundMenuTiles = false;
+    // Each typed letter makes a key sound.
+    bool HasKeySounds = false;
+    // Solved puzzles end with the winning animation and the solved view, and
+    // a strip shows the filled share of the grid.
+    bool HasWinningAnimation = false;
+    // A short popup each time the solved share passes a multiple of ten.
+    bool HasProgressPopup = false;
     // The hint popup refreshes its panels each time it is shown.
     bool RefreshesHintPanelsOnShow = false;
     // The phone landscape key rows are sized by the screen's aspect ratio.

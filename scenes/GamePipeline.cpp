@@ -24,8 +24,13 @@
 #include "platform/core/Log.h"
 #include "scenes/GridStyleAssets.h"
 #include "screens/GameplayView.h"
+#include "screens/CrosswordSolvedView.h"
 #include "screens/HelpPopupView.h"
 #include "screens/MenuView.h"
+#include "screens/ProgressPopupData.h"
+#include "screens/ProgressPopupSystem.h"
+#include "screens/WinningAnimationData.h"
+#include "screens/WinningAnimationSystem.h"
 
 namespace Crosswords {
 
@@ -37,7 +42,12 @@ using Assets::Scripts::Managers::CrosswordsManager;
 using Assets::Scripts::Managers::IGameplayNavigator;
 using Assets::Scripts::Views::GameplayView;
 using Assets::Scripts::Views::HelpPopupView;
+using Assets::Scripts::Views::CrosswordSolvedView;
 using Assets::Scripts::Views::MenuView;
+using Assets::Scripts::Views::ProgressPopupData;
+using Assets::Scripts::Views::ProgressPopupSystem;
+using Assets::Scripts::Views::WinningAnimationData;
+using Assets::Scripts::Views::WinningAnimationSystem;
 
 GamePipeline::GamePipeline() : _gridStyleAssets(std::make_unique<Scenes::GridStyleAssets>()) {}
 
@@ -103,11 +113,20 @@ void GamePipeline::BindShared() {
 }
 
 void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile) {
+    if (profile.HasWinningAnimation) {
+        BindScene<CrosswordSolvedView>();
+        BindScene<WinningAnimationData>();
+        BindNew<WinningAnimationSystem>();
+    }
     if (profile.HasWordJumps) BindNew<CrosswordNavigationJumpSystem>();
     if (profile.HasDarkMode)
         BindScene<DarkModeData>();
     else
         _injector->DeclareAbsent<DarkModeData>();
+    if (profile.HasProgressPopup) {
+        BindNew<ProgressPopupSystem>();
+        BindScene<ProgressPopupData>();
+    }
 }
 
 void GamePipeline::InitializeViews() {
@@ -123,7 +142,9 @@ void GamePipeline::Initialize() {
         for (auto* keyboard : layoutData->GameplayCanvas->GetGameObject()->GetComponentsInChildren<Keyboard>(true))
             keyboard->Initialize();
     System<LanguageSystem>()->Initialize();
+    if (profile.HasWinningAnimation) System<WinningAnimationSystem>()->Initialize();
     if (profile.HasWordJumps) System<CrosswordNavigationJumpSystem>()->Initialize();
+    if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/GameplayScreenBuilder.h"
 #include "scenes/PopupsBuilder.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/SolvedScreensBuilder.h"
 #include "scenes/UISettingsBuilder.h"
 #include "screens/DifficultySelectionView.h"
 #include "screens/MenuView.h"
@@ -137,6 +138,15 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     keys->HelpPopupView = help;
     keys->DiscardPopup = discard;
     keys->JumpKeys = profile.HasWordJumps;
+
+    // Progress, the solved flow and the sounds.
+    GameObject* header = screen.View->Content->FindChild("Header");
+    if (profile.HasWinningAnimation)
+        SolvedScreensBuilder::BuildWinningAnimation(managers, viewsContainer, header, progress, palette);
+    if (profile.HasProgressPopup) SolvedScreensBuilder::BuildProgressPopup(managers, popupsScale, palette);
+    Engine::AudioSource* sounds = SolvedScreensBuilder::BuildAudio(managers);
+    SolvedScreensBuilder::AddClickSounds(viewsRoot, sounds);
+    SolvedScreensBuilder::AddClickSounds(header, sounds);
 
     layout->ViewsRoot = viewsRoot->GetRectTransform();
     layout->GameplayCanvas = gameplayCanvas->GetRectTransform();
