@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "scenes/KeyboardBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenSprites.h"
 #include "screens/AudioManager.h"
@@ -28,20 +29,28 @@ using K = ScreenKit;
 
 constexpr int CardRadius = 44;
 
-// The card of one state: at the bottom of the screen, over the keyboard, so
-// that the grid stays in sight while its words light up.
+// The sheet of one state: across the bottom of the screen over the keyboard,
+// so that the whole grid stays in sight while its words light up. Its lower
+// corners lie below the screen's edge.
+constexpr float SheetHeight = KeyboardBuilder::VerticalHeight;
 GameObject* StateCard(const char* name, GameObject* content, const ScreenPalette& palette) {
     GameObject* state = K::Stretched(name, content);
-    GameObject* card = K::Placed("Card", state, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {960.0f, 560.0f});
-    K::ShadowFor(card, CardRadius, 14.0f);
+    GameObject* card = GameObject::CreateUI("Card", state);
+    Engine::RectTransform* rect = card->GetRectTransform();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 0.0f});
+    rect->SetPivot({0.5f, 0.0f});
+    rect->SetSizeDelta({0.0f, SheetHeight + CardRadius});
+    rect->SetAnchoredPosition({0.0f, -static_cast<float>(CardRadius)});
+    K::ShadowFor(card, CardRadius, -10.0f);
     K::Rounded(card, palette.Header, CardRadius, true);
     return card;
 }
 
 GameObject* Badge(GameObject* card, float y, const ScreenPalette& palette) {
-    GameObject* badge = K::Placed("Badge", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {150.0f, 150.0f});
+    GameObject* badge = K::Placed("Badge", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {140.0f, 140.0f});
     K::Disc(badge, palette.Success);
-    K::Icon(badge, ScreenSprites::Check(), 110.0f, palette.AccentInk);
+    K::Icon(badge, ScreenSprites::Check(), 100.0f, palette.AccentInk);
     return badge;
 }
 
@@ -63,23 +72,24 @@ void SolvedScreensBuilder::BuildWinningAnimation(GameObject* managers, GameObjec
     K::MakeButton(screen, catcher, Engine::Color::Clear(), Engine::Color::Clear(), [view] { view->OnScreenClicked(); });
 
     GameObject* solved = StateCard("SolvedState", content, palette);
-    Badge(solved, -56.0f, palette);
-    K::FittedTerm(K::TopStrip("Title", solved, 230.0f, 100.0f, 50.0f), "solved_title", FontFace::SemiBold, 68, 40,
+    Badge(solved, -34.0f, palette);
+    K::FittedTerm(K::TopStrip("Title", solved, 186.0f, 90.0f, 50.0f), "solved_title", FontFace::SemiBold, 66, 40,
                   palette.Ink);
-    K::FittedTerm(K::TopStrip("Text", solved, 340.0f, 70.0f, 60.0f), "solved_view_text", FontFace::Light, 40, 26,
+    K::FittedTerm(K::TopStrip("Text", solved, 276.0f, 60.0f, 60.0f), "solved_view_text", FontFace::Light, 40, 26,
                   palette.SoftInk);
-    K::FittedTerm(K::TopStrip("Hint", solved, 440.0f, 60.0f, 60.0f), "solved_view_tap", FontFace::Regular, 34, 22,
+    K::FittedTerm(K::TopStrip("Hint", solved, 340.0f, 54.0f, 60.0f), "solved_view_tap", FontFace::Regular, 34, 22,
                   palette.Accent);
     view->SolvedState = solved->Parent();
 
     GameObject* next = StateCard("NextState", content, palette);
-    K::FittedTerm(K::TopStrip("Title", next, 60.0f, 100.0f, 50.0f), "next_title", FontFace::SemiBold, 64, 40,
+    K::FittedTerm(K::TopStrip("Title", next, 40.0f, 90.0f, 50.0f), "next_title", FontFace::SemiBold, 64, 40,
                   palette.Ink);
-    K::FittedTerm(K::TopStrip("Text", next, 170.0f, 70.0f, 60.0f), "next_text", FontFace::Light, 40, 26,
+    K::FittedTerm(K::TopStrip("Text", next, 130.0f, 60.0f, 60.0f), "next_text", FontFace::Light, 40, 26,
                   palette.SoftInk);
-    GameObject* button = K::Placed("NextPuzzleButton", next, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}, {720.0f, 170.0f});
-    K::ShadowFor(button, 85, 8.0f);
-    auto* face = K::Rounded(button, palette.Accent, 85, true);
+    GameObject* button = K::Placed("NextPuzzleButton", next, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                   {0.0f, 44.0f + static_cast<float>(CardRadius)}, {720.0f, 160.0f});
+    K::ShadowFor(button, 80, 8.0f);
+    auto* face = K::Rounded(button, palette.Accent, 80, true);
     button->AddComponent<Engine::RectMask2D>();
     auto* next_button = button->AddComponent<Assets::Scripts::Views::RippleButton>();
     next_button->TargetGraphic = face;

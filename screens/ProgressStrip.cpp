@@ -1,5 +1,6 @@
 #include "screens/ProgressStrip.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/CrosswordProgressManager.h"
@@ -40,6 +41,10 @@ void ProgressStrip::Refresh(std::int32_t progress) {
     if (BlackStrip != nullptr)
         BlackStrip->SetAnchorMax({static_cast<float>(progress + 1) / 100.0f, BlackStrip->AnchorMax().y});
     if (Percentage != nullptr) Percentage->SetText(std::to_string(progress) + "%");
+    // The tip hangs from the end of the filled part and stays on the screen at both ends.
+    if (Tip != nullptr)
+        if (Engine::RectTransform* tip = Tip->GetRectTransform())
+            tip->SetPivot({std::clamp(static_cast<float>(progress) / 100.0f, 0.0f, 1.0f), tip->Pivot().y});
     PlayTipAnimation();
     _lastProgress = progress;
 }
