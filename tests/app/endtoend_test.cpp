@@ -405,6 +405,33 @@ TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
     EXPECT_NE(firstStates.find('s'), std::string::npos);
 }
 
+// The games' one command line: the back end's options and the game's own,
+// --help and --version without a run, a bad option or value refused at once.
+TEST_P(EndToEnd, CommandLineRunsStopsOrRefuses) {
+    const Game& game = GetParam();
+    struct Case {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        std::vector<std::string> Output;  // parts of standard output
+        std::vector<std::string> Errors;  // parts of standard error
+    };
+    const fs::path data = Folder.Path / "data";
+    for (const Case& c :
+         {Case{{"--version"}, 0, {game.Name + " " + CW_PROJECT_VERSION + "\n"}, {}},
+          Case{{"--help"}, 0, {"--difficulty LEVEL", "--headless", "--replay FILE", "--assets DIR", "tap X Y"}, {}},
+          Case{{"--difficulty", "Hard"}, 2, {}, {"--difficulty", "'Hard'", "Easy, Normal or Difficult"}},
+          Case{{"--headless", "--fps", "3"}, 2, {}, {"--fps"}},
+          Case{{"--assets", (Folder.Path / "nowhere").string()}, 1, {}, {"nowhere", "is not a folder"}},
+          Case{{"--difficulty=Difficult", "--headless", "--frames", "2", "--data-dir", data.string()}, 0, {}, {}}}) {
+        SCOPED_TRACE(c.Arguments.front());
+        fs::remove(LogFile());
+        const RunResult run = RunGame(game, c.Arguments, LogFile());
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << Log();
+        for (const std::string& part : c.Output) EXPECT_NE(run.Output.find(part), std::string::npos) << run.Output;
+        for (const std::string& part : c.Errors) EXPECT_NE(Log().find(part), std::string::npos) << Log();
+    }
+}
+
 // The object at the end of `suffix` is shown in the dump.
 bool ShownIn(const Scene& scene, const std::string& suffix) {
     const nlohmann::json* object = scene.Find(suffix);
