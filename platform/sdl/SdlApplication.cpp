@@ -17,6 +17,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TaskScheduler.h"
 #include "platform/core/World.h"
+#include "platform/sdl/AudioLogDevice.h"
 #include "platform/sdl/DeviceIdFile.h"
 #include "platform/sdl/PreferenceDump.h"
 #include "platform/sdl/ReplayPlayer.h"
@@ -210,6 +211,11 @@ bool SdlApplication::Start(int firstScene) {
         SDL_StartTextInput();
     } else {
         Log::Info("Audio. Headless: no sound device.");
+    }
+    if (_options.AudioLogFile) {
+        auto log = std::make_unique<AudioLogDevice>(*_options.AudioLogFile, Audio::Install(nullptr));
+        if (!log->IsOpen()) Log::Error("Audio. Cannot write the audio log " + *_options.AudioLogFile + ".");
+        Audio::Install(std::move(log));
     }
     Url::Install(std::make_unique<SdlUrlOpener>());
     ApplicationControl::SetMoveToBackgroundHandler([this] {
