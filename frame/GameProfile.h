@@ -50,6 +50,8 @@ struct GameProfile {
     // The phone landscape key rows are sized by the screen's aspect ratio.
     bool FitsLandscapeKeyRowsToAspect = false;
     Crosswords::ScreenPalette Palette;
+    // The same colours in the dark look (a game with a dark mode).
+    Crosswords::ScreenPalette DarkPalette;
 
     // The record of `game`; throws std::invalid_argument "Not supported target
     // game: " with the value for a game without one.

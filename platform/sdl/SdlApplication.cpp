@@ -228,6 +228,8 @@ bool SdlApplication::Start(int firstScene) {
     SdlDeviceSettings device;
     device.Insets = _options.SafeArea;
     device.DarkMode = _options.Dark;
+    // A window follows the desktop's look; headless runs stay as told, for tests and screenshots.
+    device.DesktopDarkMode = !_options.Headless;
     device.UniqueId = DeviceIdFile::LoadOrCreate(dataDir.string());
     device.ApplicationVersion = _info.Version;
     // The desktop's own order of locale variables first; SDL's preferred locales where they say nothing.
