@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "model/CellBase.h"
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Vector3.h"

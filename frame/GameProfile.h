@@ -38,11 +38,20 @@ struct GameProfile {
     bool HasWinningAnimation = false;
     // A short popup each time the solved share passes a multiple of ten.
     bool HasProgressPopup = false;
+    // The options offer the clue style, the font style (with previews) and
+    // switching dark mode off.
+    bool HasStyleOptions = false;
+    // The options offer a star rating and the choice of language.
+    bool HasRatingAndLanguageOptions = false;
+    // Where the options' e-mail to customer service goes.
+    std::string_view SupportEmail;
     // The hint popup refreshes its panels each time it is shown.
     bool RefreshesHintPanelsOnShow = false;
     // The phone landscape key rows are sized by the screen's aspect ratio.
     bool FitsLandscapeKeyRowsToAspect = false;
     Crosswords::ScreenPalette Palette;
+    // The same colours in the dark look (a game with a dark mode).
+    Crosswords::ScreenPalette DarkPalette;
 
     // The record of `game`; throws std::invalid_argument "Not supported target
     // game: " with the value for a game without one.

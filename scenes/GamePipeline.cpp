@@ -25,8 +25,13 @@
 #include "scenes/GridStyleAssets.h"
 #include "screens/GameplayView.h"
 #include "screens/CrosswordSolvedView.h"
+#include "screens/DarkModeDetectionSystem.h"
+#include "screens/DarkModeSwitchSystem.h"
 #include "screens/HelpPopupView.h"
 #include "screens/MenuView.h"
+#include "screens/OptionsLanguageWidget.h"
+#include "screens/OptionsStarsWidget.h"
+#include "screens/OptionsView.h"
 #include "screens/ProgressPopupData.h"
 #include "screens/ProgressPopupSystem.h"
 #include "screens/WinningAnimationData.h"
@@ -44,6 +49,9 @@ using Assets::Scripts::Views::GameplayView;
 using Assets::Scripts::Views::HelpPopupView;
 using Assets::Scripts::Views::CrosswordSolvedView;
 using Assets::Scripts::Views::MenuView;
+using Assets::Scripts::Views::OptionsLanguageWidget;
+using Assets::Scripts::Views::OptionsStarsWidget;
+using Assets::Scripts::Views::OptionsView;
 using Assets::Scripts::Views::ProgressPopupData;
 using Assets::Scripts::Views::ProgressPopupSystem;
 using Assets::Scripts::Views::WinningAnimationData;
@@ -104,6 +112,7 @@ void GamePipeline::BindShared() {
     _injector->Bind<IGameplayNavigator>(gameplayView);
     BindNew<GameplaySystem>();
     BindScene<HelpPopupView>();
+    BindScene<OptionsView>();
     BindNew<KeyboardsSystem>();
     _injector->Bind<GridStyleSystem>(
         std::make_unique<GridStyleSystem>([assets = _gridStyleAssets.get()] { return assets->LoadAll(); }));
@@ -113,16 +122,28 @@ void GamePipeline::BindShared() {
 }
 
 void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile) {
+    if (profile.HasRatingAndLanguageOptions) {
+        // Found under the views root even while the options are hidden.
+        Engine::GameObject* viewsRoot = System<LayoutData>() != nullptr && System<LayoutData>()->ViewsRoot != nullptr
+                                            ? System<LayoutData>()->ViewsRoot->GetGameObject()
+                                            : nullptr;
+        _injector->Bind<OptionsStarsWidget>(viewsRoot ? viewsRoot->GetComponentInChildren<OptionsStarsWidget>(true) : nullptr);
+        _injector->Bind<OptionsLanguageWidget>(viewsRoot ? viewsRoot->GetComponentInChildren<OptionsLanguageWidget>(true)
+                                                         : nullptr);
+    }
     if (profile.HasWinningAnimation) {
         BindScene<CrosswordSolvedView>();
         BindScene<WinningAnimationData>();
         BindNew<WinningAnimationSystem>();
     }
     if (profile.HasWordJumps) BindNew<CrosswordNavigationJumpSystem>();
-    if (profile.HasDarkMode)
+    if (profile.HasDarkMode) {
+        BindNew<DarkModeDetectionSystem>();
+        BindNew<DarkModeSwitchSystem>();
         BindScene<DarkModeData>();
-    else
+    } else {
         _injector->DeclareAbsent<DarkModeData>();
+    }
     if (profile.HasProgressPopup) {
         BindNew<ProgressPopupSystem>();
         BindScene<ProgressPopupData>();
@@ -144,6 +165,10 @@ void GamePipeline::Initialize() {
     System<LanguageSystem>()->Initialize();
     if (profile.HasWinningAnimation) System<WinningAnimationSystem>()->Initialize();
     if (profile.HasWordJumps) System<CrosswordNavigationJumpSystem>()->Initialize();
+    if (profile.HasDarkMode) {
+        System<DarkModeDetectionSystem>()->Initialize();
+        System<DarkModeSwitchSystem>()->Initialize();
+    }
     if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
 }

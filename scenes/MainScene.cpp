@@ -15,16 +15,20 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LineObject.h"
 #include "persistence/GameState.h"
+#include "scenes/DarkModeBuilder.h"
 #include "scenes/GamePipeline.h"
 #include "scenes/MenuScreensBuilder.h"
+#include "scenes/OptionsScreenBuilder.h"
 #include "scenes/GameplayScreenBuilder.h"
 #include "scenes/PopupsBuilder.h"
 #include "scenes/StoreNoticeBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/SolvedScreensBuilder.h"
 #include "scenes/UISettingsBuilder.h"
+#include "screens/AudioManager.h"
 #include "screens/DifficultySelectionView.h"
 #include "screens/MenuView.h"
+#include "screens/OptionsView.h"
 #include "screens/FieldStartScale.h"
 #include "screens/GameplayTitle.h"
 #include "screens/GameplayView.h"
@@ -74,7 +78,11 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     GameObject* managers = GameObject::Create("Managers");
     auto* layout = GameObject::Create("LayoutData", managers)->AddComponent<LayoutData>();
     UISettingsBuilder::AddTo(GameObject::Create("UISettings", managers));
-    if (profile.HasDarkMode) GameObject::Create("DarkModeData", managers)->AddComponent<DarkModeData>();
+    GameObject* darkMode = nullptr;
+    if (profile.HasDarkMode) {
+        darkMode = GameObject::Create("DarkModeData", managers);
+        darkMode->AddComponent<DarkModeData>();
+    }
     auto* crosswords = GameObject::Create("CrosswordsManager", managers)->AddComponent<Managers::CrosswordsManager>();
     crosswords->LoadBuiltInPools();
     auto* progress =
@@ -146,8 +154,15 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
         SolvedScreensBuilder::BuildWinningAnimation(managers, viewsContainer, header, progress, palette);
     if (profile.HasProgressPopup) SolvedScreensBuilder::BuildProgressPopup(managers, popupsScale, palette);
     Engine::AudioSource* sounds = SolvedScreensBuilder::BuildAudio(managers);
+    menus.Menu->OptionsView = OptionsScreenBuilder::Build(
+        viewsContainer, profile, menus.Menu, managers->FindChild("AudioManager")->GetComponent<Managers::AudioManager>());
     SolvedScreensBuilder::AddClickSounds(viewsRoot, sounds);
     SolvedScreensBuilder::AddClickSounds(header, sounds);
+
+    // The dark look of every screen (the grid follows its own style).
+    if (darkMode != nullptr)
+        DarkModeBuilder::Attach(darkMode, {viewsRoot, screen.View->Content}, screen.View->Content->FindChild("Keyboards"),
+                                {screen.View->Content->FindChild("FieldScrollRect")}, palette, profile.DarkPalette);
 
     // Over every screen while progress cannot be saved.
     StoreNoticeBuilder::Build();

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -405,6 +406,33 @@ TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
     EXPECT_NE(firstStates.find('s'), std::string::npos);
 }
 
+// The games' one command line: the back end's options and the game's own,
+// --help and --version without a run, a bad option or value refused at once.
+TEST_P(EndToEnd, CommandLineRunsStopsOrRefuses) {
+    const Game& game = GetParam();
+    struct Case {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        std::vector<std::string> Output;  // parts of standard output
+        std::vector<std::string> Errors;  // parts of standard error
+    };
+    const fs::path data = Folder.Path / "data";
+    for (const Case& c :
+         {Case{{"--version"}, 0, {game.Name + " " + CW_PROJECT_VERSION + "\n"}, {}},
+          Case{{"--help"}, 0, {"--difficulty LEVEL", "--headless", "--replay FILE", "--assets DIR", "tap X Y"}, {}},
+          Case{{"--difficulty", "Hard"}, 2, {}, {"--difficulty", "'Hard'", "Easy, Normal or Difficult"}},
+          Case{{"--headless", "--fps", "3"}, 2, {}, {"--fps"}},
+          Case{{"--assets", (Folder.Path / "nowhere").string()}, 1, {}, {"nowhere", "is not a folder"}},
+          Case{{"--difficulty=Difficult", "--headless", "--frames", "2", "--data-dir", data.string()}, 0, {}, {}}}) {
+        SCOPED_TRACE(c.Arguments.front());
+        fs::remove(LogFile());
+        const RunResult run = RunGame(game, c.Arguments, LogFile());
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << Log();
+        for (const std::string& part : c.Output) EXPECT_NE(run.Output.find(part), std::string::npos) << run.Output;
+        for (const std::string& part : c.Errors) EXPECT_NE(Log().find(part), std::string::npos) << Log();
+    }
+}
+
 // The object at the end of `suffix` is shown in the dump.
 bool ShownIn(const Scene& scene, const std::string& suffix) {
     const nlohmann::json* object = scene.Find(suffix);
@@ -624,9 +652,38 @@ TEST_P(EndToEnd, SolvingByTypingCelebratesAndMovesOn) {
     }
     const fs::path replay = Folder.Path / "solve.txt";
     WriteReplay(replay, steps);
-    ASSERT_EQ(RunGame(game, Headless(data, {"--difficulty", "Easy", "--replay", replay.string()}), LogFile()).ExitCode,
+    const fs::path heard = Folder.Path / "audio.txt";
+    ASSERT_EQ(RunGame(game, Headless(data, {"--difficulty", "Easy", "--replay", replay.string(), "--audio-log",
+                                            heard.string()}),
+                      LogFile())
+                  .ExitCode,
               0)
         << Log();
+    // What was heard: the clips in the order played.
+    std::vector<std::string> clips;
+    {
+        std::istringstream lines(ReadFile(heard));
+        std::string frame, clip;
+        while (lines >> frame >> clip) {
+            clips.push_back(clip);
+            lines.ignore(64, '\n');
+        }
+    }
+    auto firstOf = [&](const std::string& clip) {
+        return static_cast<std::size_t>(std::find(clips.begin(), clips.end(), clip) - clips.begin());
+    };
+    if (zorvik) {
+        ASSERT_LT(firstOf("sounds/key"), clips.size());
+        EXPECT_LT(firstOf("sounds/key"), firstOf("sounds/word_filled"));
+        EXPECT_LT(firstOf("sounds/word_filled"), firstOf("sounds/crossword_solved"));
+        ASSERT_LT(firstOf("sounds/crossword_solved"), clips.size());
+        // The tap on the next-puzzle button clicks.
+        EXPECT_LT(firstOf("sounds/crossword_solved"), firstOf("sounds/button_click"));
+        EXPECT_LT(firstOf("sounds/button_click"), clips.size());
+    } else {
+        EXPECT_EQ(firstOf("sounds/key"), clips.size()) << "no key sounds in LumethCrosswords";
+        EXPECT_LT(firstOf("sounds/crossword_solved"), clips.size());
+    }
 
     const Scene atSolve(solved), afterwards(later);
     const auto [letters, states] = StoredForm(*[&] {
@@ -691,6 +748,116 @@ TEST_P(EndToEnd, AGameKilledDuringTheCelebrationOpensTheNextPuzzle) {
         << Log();
     const std::string title = Scene(again).TextOf("/Header/Title");
     EXPECT_EQ(title.substr(0, title.find(" / ")), "Easy \xC2\xB7 2");
+}
+
+TEST_P(EndToEnd, OptionsAreStoredAndUsed) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    const Scene menu = MenuScene();
+    const std::string options = "/OptionsView/Content";
+    const fs::path data = Folder.Path / "data";
+    std::vector<std::string> steps{"frames 4", menu.Tap("/MenuView/Content/Buttons/OptionsButton"), "frames 4",
+                                   menu.Tap(options + "/SkipCard/OnToOff"), "frames 2"};
+    // The volume slider, pressed a quarter of the way along.
+    if (const nlohmann::json* slider = menu.Find(options + "/SoundCard/Volume/Slider")) {
+        const auto& r = (*slider)["rect"];
+        steps.push_back("tap " + std::to_string(r["x"].get<float>() + r["width"].get<float>() * 0.25f) + " " +
+                        std::to_string(r["y"].get<float>() + r["height"].get<float>() * 0.5f));
+        steps.push_back("frames 2");
+    }
+    if (zorvik) {
+        steps.insert(steps.end(), {menu.Tap(options + "/StyleCard/ClueStyles/Choice1"), "frames 2",
+                                   menu.Tap(options + "/StyleCard/FontStyles/Choice3"), "frames 2"});
+    } else {
+        steps.insert(steps.end(), {menu.Tap(options + "/LanguageCard/Languages/GermanButton"), "frames 2"});
+    }
+    const fs::path playing = Folder.Path / "playing.json";
+    steps.insert(steps.end(), {menu.Tap(options + "/Header/BackButton"), "frames 4",
+                               menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
+                               menu.Tap("/DifficultySelectionView/Content/EasyPanel"), "frames 20",
+                               "dump " + playing.string()});
+    const fs::path replay = Folder.Path / "options.txt";
+    WriteReplay(replay, steps);
+    ASSERT_EQ(RunGame(game, Headless(data, {"--replay", replay.string()}), LogFile()).ExitCode, 0) << Log();
+
+    const RunResult prefs = RunGame(game, {"--dump-prefs", "--data-dir", data.string()}, LogFile());
+    ASSERT_EQ(prefs.ExitCode, 0) << Log();
+    const auto stored = ParsePrefs(prefs.Output);
+    auto value = [&](const std::string& member) {
+        const std::string key = "__entity.GameState.__single." + member;
+        return stored.count(key) ? stored.at(key) : std::string("?");
+    };
+    EXPECT_EQ(value("IsSkipCompletedFields"), "__bool.False");
+    ASSERT_NE(value("SoundsVolume"), "?");
+    EXPECT_NEAR(std::stof(value("SoundsVolume")), 0.25f, 0.05f);
+    const Scene scene(playing);
+    if (zorvik) {
+        EXPECT_EQ(value("ClueStyleOptionNumber"), "1");
+        EXPECT_EQ(value("FontStyleOptionNumber"), "3");
+    } else {
+        EXPECT_EQ(value("WasLanguageChanged"), "__bool.True");
+        EXPECT_EQ(value("SelectedLanguage"), "German");
+        EXPECT_EQ(scene.TextOf("/Header/Title").substr(0, 6), "Leicht");
+        // Started again on an English desktop: still German.
+        const Scene again = [&] {
+            const fs::path dump = Folder.Path / "again.json";
+            EXPECT_EQ(RunGame(game, Headless(data, {"--frames", "4", "--dump-scene", dump.string()}), LogFile()).ExitCode,
+                      0);
+            return Scene(dump);
+        }();
+        EXPECT_EQ(again.TextOf("/MenuView/Content/Buttons/PlayButton/Label"), "Spielen");
+    }
+}
+
+// Not run by default: the options screens into docs/screenshots/options, and
+// every screen of ZorvikCrosswords in its dark look into docs/screenshots/dark.
+TEST_P(EndToEnd, DISABLED_WriteOptionsAndDarkScreenshots) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    for (const bool dark : {false, true}) {
+        if (dark && !zorvik) continue;
+        const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / (dark ? "dark" : "options");
+        fs::create_directories(shots);
+        const std::string prefix = (shots / (game.Name + "-")).string();
+        const fs::path data = Folder.Path / (dark ? "dark" : "light");
+        {
+            Puzzles puzzles;
+            std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Easy, 1);
+            std::size_t n = 0;
+            for (const auto& question : crossword->Questions)
+                if (n++ % 2 == 0)
+                    for (LetterCell* cell : question->Word->Cells) cell->PutLetter(cell->CorrectLetter);
+            auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+            const auto [letters, states] = StoredForm(*crossword);
+            store->SetString("__entity.CrosswordState.Easy1.Letters", letters);
+            store->SetString("__entity.CrosswordState.Easy1.LettersState", states);
+            store->Flush();
+        }
+        std::vector<std::string> flags{"--window", "1080x1920"};
+        if (dark) flags.push_back("--dark");
+        const fs::path dump = Folder.Path / "shots-menu.json";
+        std::vector<std::string> look = flags;
+        look.insert(look.end(), {"--frames", "4", "--dump-scene", dump.string()});
+        ASSERT_EQ(RunGame(game, Headless(data, look), LogFile()).ExitCode, 0) << Log();
+        const Scene menu(dump);
+        std::vector<std::string> steps{"frames 80"};
+        if (dark) steps.push_back("shot " + prefix + "menu.png");
+        steps.insert(steps.end(), {menu.Tap("/MenuView/Content/Buttons/OptionsButton"), "frames 4",
+                                   "shot " + prefix + "options.png", "key Escape", "frames 4"});
+        if (dark)
+            steps.insert(steps.end(), {menu.Tap("/MenuView/Content/Buttons/HistoryButton"), "frames 4",
+                                       "shot " + prefix + "history.png", "key Escape", "frames 4",
+                                       menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
+                                       "shot " + prefix + "levels.png",
+                                       menu.Tap("/DifficultySelectionView/Content/EasyPanel"), "frames 40",
+                                       "shot " + prefix + "gameplay.png", menu.Tap("/Header/HelpButton"), "frames 4",
+                                       "shot " + prefix + "hints.png"});
+        const fs::path replay = Folder.Path / "shots.txt";
+        WriteReplay(replay, steps);
+        std::vector<std::string> run = flags;
+        run.insert(run.end(), {"--replay", replay.string()});
+        ASSERT_EQ(RunGame(game, Headless(data, run), LogFile()).ExitCode, 0) << Log();
+    }
 }
 
 // Not run by default: the solved screens into docs/screenshots/solved. Easy 1
