@@ -67,7 +67,8 @@ public:
         Assets::Scripts::Build::BuildTargetsPool::UnloadForTests();
         Assets::Scripts::Build::BuildTargetsPool::SetResourceFolder("targets/ZorvikCrosswords");
         Engine::SceneManager::RegisterScene(Crosswords::Scenes::MainScene::BuildIndex, "Main", [](Engine::Scene& scene) {
-            Crosswords::Scenes::MainScene::Build(scene, Assets::Scripts::Build::TargetGame::ZorvikCrosswords);
+            Crosswords::Scenes::MainScene::Build(scene, Assets::Scripts::Build::TargetGame::ZorvikCrosswords,
+                                                 Assets::Scripts::Difficulty::Easy);
         });
         Engine::SceneManager::LoadScene(Crosswords::Scenes::MainScene::BuildIndex);
         Engine::UiFrame::Begin(1080, 1920);
