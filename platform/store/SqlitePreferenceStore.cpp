@@ -156,6 +156,26 @@ public:
 
     bool IsReadOnly() const { return sqlite3_db_readonly(_db, "main") == 1; }
 
+    // Opens the file for reading only, for a session that cannot write it; when
+    // no log file lies beside it, as immutable, which needs no shared-memory file
+    // (a read-only disk cannot take one).
+    int OpenForReading(const std::string& path, const std::string& vfs, bool withoutLog) {
+        const char* layer = vfs.empty() ? nullptr : vfs.c_str();
+        int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READONLY, layer);
+        if (code == SQLITE_OK) code = Probe();
+        if (code != SQLITE_OK && withoutLog) {
+            sqlite3_close_v2(_db);
+            _db = nullptr;
+            char* uri = sqlite3_mprintf("file:%q?immutable=1", path.c_str());
+            code = sqlite3_open_v2(uri, &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, layer);
+            sqlite3_free(uri);
+            if (code == SQLITE_OK) code = Probe();
+        }
+        if (code != SQLITE_OK) return code;
+        sqlite3_extended_result_codes(_db, 1);
+        return PrepareStatements();
+    }
+
     void SetBusyWait(std::chrono::milliseconds wait) { sqlite3_busy_timeout(_db, static_cast<int>(wait.count())); }
 
     bool InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
@@ -215,6 +235,13 @@ private:
             return SQLITE_OK;
         }
         return code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+
+    // Whether the prefs table can be read.
+    int Probe() {
+        Statement probe;
+        const int code = Prepare("SELECT key, value FROM prefs", probe);
+        return code == SQLITE_OK ? SQLITE_OK : code;
     }
 
     int PrepareStatements() {
@@ -298,18 +325,34 @@ bool SqlitePreferenceStore::OpenFile() {
     }
     if (code != SQLITE_OK) {
         Report(code, error);
+        // Not damage: the session may still start with what the file holds.
+        if (!IsDamage(code) && Exists(_file)) {
+            auto reader = std::make_unique<Connection>();
+            if (reader->OpenForReading(_file.string(), _vfs, !Exists(WithSuffix(_file, "-wal"))) == SQLITE_OK) {
+                _connection = std::move(reader);
+                _reopen = true;
+                return true;
+            }
+        }
         return false;
     }
     if (_connection->IsReadOnly()) Report(SQLITE_READONLY, "the file is read-only");
     return true;
 }
 
-bool SqlitePreferenceStore::Reopen() {
+int SqlitePreferenceStore::Reopen(std::string& error) {
     auto connection = std::make_unique<Connection>();
-    std::string error;
-    if (connection->Open(_file.string(), _vfs, error) != SQLITE_OK || connection->IsReadOnly()) return false;
+    int code = connection->Open(_file.string(), _vfs, error);
+    if (code == SQLITE_OK && connection->IsReadOnly()) {
+        code = SQLITE_READONLY;
+        error = "the file is read-only";
+    }
+    if (code != SQLITE_OK) {
+        error += " (" + std::string(sqlite3_errstr(code)) + ")";
+        return code;
+    }
     _connection = std::move(connection);
-    return true;
+    return SQLITE_OK;
 }
 
 void SqlitePreferenceStore::MoveAside() {
@@ -500,7 +543,16 @@ void SqlitePreferenceStore::Flush() {
     // After an error of the file (not a lock held elsewhere), a fresh connection
     // may succeed where the old one cannot (a file that became writable); the old
     // one keeps serving reads until then.
-    if (_reopen && Reopen()) _reopen = false;
+    if (_reopen) {
+        std::string error;
+        const int code = Reopen(error);
+        if (code == SQLITE_OK) {
+            _reopen = false;
+        } else if (_connection->IsReadOnly()) {
+            if (!_pending.empty()) Report(code, error);
+            return;
+        }
+    }
     if (!_pending.empty()) {
         std::string error;
         const int code = _connection->IsReadOnly() ? SQLITE_READONLY : Commit(error);

@@ -12,10 +12,11 @@
 //
 // Every other error (a full disk, a folder or file that may not be written, a
 // database another process holds, an I/O error) leaves the file as it is. The
-// store then runs on what it holds in memory: a failed flush keeps its writes
-// pending, and the next flush tries the file again (reopening it if it could
-// not be opened), so nothing is dropped while the process lives. Status() says
-// whether saving works. The main thread never waits on another process for
+// store then reads the file as it can (read-only, if need be) and keeps the
+// writes in memory: a failed flush keeps them pending, and the next flush tries
+// the file again (reopening it for writing), so nothing is dropped while the
+// process lives. A session that could not read the file at all never writes
+// into it. Status() says whether saving works. The main thread never waits on another process for
 // more than BusyWait; only the flush at closing waits longer.
 
 #include <chrono>
@@ -66,7 +67,7 @@ public:
     const PreferenceStoreStatus& Status() const override { return _status; }
 
     const std::filesystem::path& File() const { return _file; }
-    // False while the database file cannot be used and the entries live in memory.
+    // False while the database file cannot even be read and the entries live in memory.
     bool IsPersistent() const { return _connection != nullptr; }
     // Where a damaged file was moved, if one was.
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return _movedAsideTo; }
@@ -82,8 +83,8 @@ private:
     void Put(std::string_view key, std::optional<Value> value);
     // Opens the file, moving it aside first when it is damaged; false when it cannot be used.
     bool OpenFile();
-    // A fresh writable connection in place of the current one; false when none opens.
-    bool Reopen();
+    // A fresh writable connection in place of the current one; the SQLite result code.
+    int Reopen(std::string& error);
     // Applies the pending writes in one transaction; the SQLite result code.
     int Commit(std::string& error);
     void MoveAside();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -281,20 +282,24 @@ TEST_F(SqliteStoreTest, WriteErrorsKeepTheFileAndTheWritesUntilAFlushSucceeds) {
     }
 }
 
-// A file that cannot be opened at start is left as it is; the session runs on
-// memory, and the next start finds the old progress.
+// A file that cannot be opened for writing at start is left as it is. When it
+// can still be read, the session starts with its progress and saves into it
+// once the error is gone; when it cannot be read either, the session runs on
+// memory, never writes over the progress it did not load, and the next start
+// finds that progress.
 TEST_F(SqliteStoreTest, OpenErrorsKeepTheFileForTheNextStart) {
     struct Case {
         const char* Name;
         int OpenCode;
         int WriteCode;
         StoreProblem Problem;
+        bool Readable;
     };
     const std::vector<Case> cases{
-        {"cannot open", SQLITE_CANTOPEN, SQLITE_OK, StoreProblem::NoPermission},
-        {"permission", SQLITE_PERM, SQLITE_OK, StoreProblem::NoPermission},
-        {"disk full", SQLITE_OK, SQLITE_FULL, StoreProblem::DiskFull},
-        {"I/O error", SQLITE_OK, SQLITE_IOERR_WRITE, StoreProblem::Other},
+        {"cannot open", SQLITE_CANTOPEN, SQLITE_OK, StoreProblem::NoPermission, false},
+        {"permission", SQLITE_PERM, SQLITE_OK, StoreProblem::NoPermission, false},
+        {"disk full", SQLITE_OK, SQLITE_FULL, StoreProblem::DiskFull, true},
+        {"I/O error", SQLITE_OK, SQLITE_IOERR_WRITE, StoreProblem::Other, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -315,27 +320,27 @@ TEST_F(SqliteStoreTest, OpenErrorsKeepTheFileForTheNextStart) {
         layer.FailWrites(c.WriteCode);
         {
             SqlitePreferenceStore store(file, StoreTests::FaultyFileLayer::Name);
-            EXPECT_FALSE(store.IsPersistent());
             EXPECT_FALSE(store.MovedAsideTo());
             EXPECT_EQ(store.Status().Problem, c.Problem);
+            EXPECT_EQ(store.GetString("progress"), c.Readable ? "kept" : "");
             EXPECT_EQ(log.All().find("damaged"), std::string::npos) << log.All();
             store.SetString("session", "in memory");
             store.Flush();
+            EXPECT_EQ(store.Status().Problem, c.Problem);  // the same error, found again by the flush
             EXPECT_EQ(store.GetString("session"), "in memory");
             const auto during = FolderContent(folder.Path());
             EXPECT_TRUE(during == before) << during.size() << " files during, " << before.size() << " before";
 
-            // Back during the session: the file holds progress this session never
-            // loaded, so it is not written over.
             layer.FailOpens(SQLITE_OK);
             layer.FailWrites(SQLITE_OK);
             store.Flush();
-            EXPECT_EQ(store.Status().Problem, StoreProblem::RestartNeeded);
+            EXPECT_EQ(store.Status().Problem, c.Readable ? StoreProblem::None : StoreProblem::RestartNeeded);
             EXPECT_EQ(store.GetString("session"), "in memory");
         }
         SqlitePreferenceStore next(file);
         EXPECT_TRUE(next.Status().CanSave());
         EXPECT_EQ(next.GetString("progress"), "kept");
+        EXPECT_EQ(next.GetString("session"), c.Readable ? "in memory" : "");
     }
 }
 
@@ -431,6 +436,79 @@ TEST_F(SqliteStoreTest, MovedAsideCopyOpensAsItWas) {
     EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// The same on a real full disk, where the test may mount a small tmpfs (as root).
+TEST_F(SqliteStoreTest, RealFullDiskKeepsTheStoreAndSavesOnceThereIsRoom) {
+    const fs::path disk = _folder.Path() / "disk";
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    struct Unmount {
+        fs::path Path;
+        ~Unmount() { umount2(Path.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const fs::path file = disk / "PlayerPrefs.sqlite3";
+    MakeStore(file);
+    const std::string before = ReadFile(file);
+    {
+        SqlitePreferenceStore store(file);
+        // Fill the disk to the last byte.
+        {
+            std::ofstream filler(disk / "filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+            }
+        }
+        for (int i = 0; i < 200; ++i) store.SetString("letters." + std::to_string(i), std::string(200, 'A'));
+        store.Flush();
+        EXPECT_FALSE(store.Status().CanSave());
+        EXPECT_TRUE(store.HasPendingWrites());
+        EXPECT_FALSE(store.MovedAsideTo());
+        EXPECT_EQ(store.GetString("progress"), "kept");
+        EXPECT_EQ(store.GetString("letters.199"), std::string(200, 'A'));
+        EXPECT_TRUE(ReadFile(file) == before);
+        EXPECT_EQ(_log.All().find("damaged"), std::string::npos) << _log.All();
+
+        fs::remove(disk / "filler");
+        store.Flush();
+        EXPECT_TRUE(store.Status().CanSave()) << store.Status().Detail;
+    }
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetString("progress"), "kept");
+    EXPECT_EQ(reopened.GetString("letters.199"), std::string(200, 'A'));
+}
+
+// A data folder on a disk that became read-only: the store opens with what it
+// holds, keeps the writes, and saves them once the disk may be written again.
+TEST_F(SqliteStoreTest, ReadOnlyDiskKeepsTheStoreReadableAndSavesOnceWritable) {
+    const fs::path disk = _folder.Path() / "disk";
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    struct Unmount {
+        fs::path Path;
+        ~Unmount() { umount2(Path.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const fs::path file = disk / "PlayerPrefs.sqlite3";
+    MakeStore(file);
+    const auto before = FolderContent(disk);
+    ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_FALSE(store.MovedAsideTo());
+        EXPECT_EQ(store.GetString("progress"), "kept");
+        store.SetString("letters", "AB");
+        store.Flush();
+        EXPECT_FALSE(store.Status().CanSave());
+        EXPECT_EQ(store.GetString("letters"), "AB");
+        EXPECT_TRUE(FolderContent(disk) == before);
+
+        ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT, "size=256k"), 0);
+        store.Flush();
+        EXPECT_TRUE(store.Status().CanSave()) << store.Status().Detail;
+    }
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetString("progress"), "kept");
+    EXPECT_EQ(reopened.GetString("letters"), "AB");
 }
 
 }  // namespace
