@@ -2,6 +2,8 @@
 
 #include "field/keyboard/Keyboard.h"
 #include "look/LayoutData.h"
+#include "look/OffsetItem.h"
+#include "look/RectFollower.h"
 #include "platform/ui/RectMask2D.h"
 #include "scenes/KeyboardBuilder.h"
 #include "scenes/ScreenKit.h"
@@ -63,6 +65,13 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
     view->Content = content;
 
     K::Fill(K::Stretched("Background", content), palette.Background);
+    // Everything but the background stays clear of the top and side unsafe
+    // areas; the keyboards grow over the bottom one.
+    content = K::Stretched("SafeArea", content);
+    auto* safe = content->AddComponent<OffsetItem>();
+    safe->TopOffset = OffsetSize::SafeArea;
+    safe->HasLeftOffset = true;
+    safe->HasRightOffset = true;
 
     // The grid's window: its background takes the drags that miss the cells.
     GameObject* area = FieldArea("FieldScrollRect", content);
@@ -103,9 +112,10 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
     return result;
 }
 
-GameObject* GameplayScreenBuilder::BuildLinesViewport(GameObject* canvas) {
+GameObject* GameplayScreenBuilder::BuildLinesViewport(GameObject* canvas, Engine::RectTransform* fieldArea) {
     GameObject* viewport = FieldArea("LinesViewport", canvas);
     viewport->AddComponent<Engine::RectMask2D>();
+    viewport->AddComponent<RectFollower>()->Target = fieldArea;
     return viewport;
 }
 
