@@ -537,6 +537,54 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
         << Log();
 }
 
+// A stored record of the first Difficult puzzle with every other word filled in.
+void StoreHalfPlayedDifficult(const std::string& gameName, const fs::path& data) {
+    Puzzles puzzles;
+    std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Difficult, 1);
+    ASSERT_TRUE(crossword);
+    std::size_t n = 0;
+    for (const auto& question : crossword->Questions) {
+        if (n++ % 2 == 1) continue;
+        for (LetterCell* cell : question->Word->Cells) cell->PutLetter(cell->CorrectLetter);
+    }
+    auto store = Engine::SqlitePreferenceStore::OpenForGame(gameName, data);
+    const auto [letters, states] = StoredForm(*crossword);
+    store->SetString("__entity.CrosswordState." + crossword->Id + ".Letters", letters);
+    store->SetString("__entity.CrosswordState." + crossword->Id + ".LettersState", states);
+    store->Flush();
+}
+
+// Not run by default: a half-played Difficult puzzle at every screen shape
+// (phones and tablets, portrait and landscape) and once zoomed in, into
+// docs/screenshots/shapes.
+TEST_P(EndToEnd, DISABLED_WriteShapeScreenshots) {
+    const Game& game = GetParam();
+    const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "shapes";
+    fs::create_directories(shots);
+    for (const std::string size : {"540x960", "1080x2400", "1536x2048", "2048x1536", "1920x1080"}) {
+        const fs::path data = Folder.Path / size;
+        StoreHalfPlayedDifficult(game.Name, data);
+        const fs::path shot = shots / (game.Name + "-" + size + ".png");
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--difficulty", "Difficult", "--frames", "40",
+                                                "--screenshot", shot.string()}),
+                          LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+    }
+    const fs::path data = Folder.Path / "zoomed";
+    StoreHalfPlayedDifficult(game.Name, data);
+    const fs::path replay = Folder.Path / "zoom.txt";
+    WriteReplay(replay, {"frames 10", "pinch 540 900 3 1.2", "frames 40",
+                         "shot " + (shots / (game.Name + "-1080x2400-zoomed.png")).string()});
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x2400", "--difficulty", "Difficult", "--replay",
+                                            replay.string()}),
+                      LogFile())
+                  .ExitCode,
+              0)
+        << Log();
+}
+
 // Not run by default: the menu, the difficulty selection and the history
 // screen of both games in both languages, at 540 x 960 and 1080 x 1920, into
 // docs/screenshots/menus. The difficulty selection shows a little progress.
@@ -545,7 +593,7 @@ TEST_P(EndToEnd, DISABLED_WriteMenuScreenshots) {
     const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "menus";
     fs::create_directories(shots);
     for (const auto& [language, locale] : {std::pair{"en", "en_US.UTF-8"}, {"de", "de_DE.UTF-8"}}) {
-        for (const std::string size : {"540x960", "1080x1920"}) {
+        for (const std::string size : {"540x960", "1080x1920", "1536x2048", "1920x1080"}) {
             const fs::path data = Folder.Path / (std::string(language) + size);
             {
                 auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
