@@ -53,9 +53,12 @@ bool ScreenManager::IsShownIn(ScreenOrientationLayout layout, ScreenOrientation 
     return false;
 }
 
-float ScreenManager::PopupScale(ScreenOrientation orientation, float screenWidth, float screenHeight) {
+float ScreenManager::PopupScale(ScreenOrientation orientation, float screenWidth, float screenHeight, float roomHeight,
+                               float popupsHeight) {
     if (orientation == ScreenOrientation::Vertical || screenHeight <= 0.0f) return 1.0f;
-    return screenWidth / screenHeight;
+    const float scale = screenWidth / screenHeight;
+    if (popupsHeight <= 0.0f || roomHeight <= 0.0f) return scale;
+    return std::min(scale, roomHeight / popupsHeight);
 }
 
 void ScreenManager::Awake() {
@@ -165,8 +168,9 @@ void ScreenManager::ChangeScreenSizeOrientation(ScreenOrientation orientation) {
         popups->SetOffsetMin({popups->OffsetMin().x, horizontal ? GetKeyboardHeight(orientation) : 0.0f});
 
     const Engine::IDeviceInfo& device = Engine::Device::Current();
+    const float room = LayoutData->PopupsOffsetContainer != nullptr ? LayoutData->PopupsOffsetContainer->Height() : 0.0f;
     const float scale = PopupScale(orientation, static_cast<float>(device.ScreenWidth()),
-                                   static_cast<float>(device.ScreenHeight()));
+                                   static_cast<float>(device.ScreenHeight()), room, PopupsHeight);
     const Engine::Vector3 scale3{scale, scale, 1.0f};
     if (LayoutData->PopupsScaleContainer != nullptr) LayoutData->PopupsScaleContainer->SetLocalScale(scale3);
     if (LayoutData->GameplayCanvas != nullptr) {

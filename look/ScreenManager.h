@@ -56,6 +56,10 @@ public:
     Engine::GameObject* GameplayViewObject = nullptr;
     Engine::GameObject* GameplayViewContent = nullptr;
     Engine::GameObject* Lines = nullptr;
+    // The height (canvas units) the popups need: in landscape they grow by the
+    // screen's width / height, but never beyond what fits above the keyboard.
+    // 0: no such limit.
+    float PopupsHeight = 1240.0f;
 
     void ChangeScreenSizeOrientation(ScreenOrientation orientation);
     // The rotation rule; also called right after the gameplay screen was left.
@@ -72,8 +76,10 @@ public:
     static int ScaledDragThreshold(int threshold, float dpi);
     // Whether an element of `layout` is shown in `orientation`.
     static bool IsShownIn(ScreenOrientationLayout layout, ScreenOrientation orientation, bool isTablet);
-    // 1 vertical; the screen's width / height horizontal.
-    static float PopupScale(ScreenOrientation orientation, float screenWidth, float screenHeight);
+    // 1 vertical; horizontal the screen's width / height, at most what lets
+    // `popupsHeight` units fit into `roomHeight` (no limit for a height of 0).
+    static float PopupScale(ScreenOrientation orientation, float screenWidth, float screenHeight, float roomHeight = 0.0f,
+                            float popupsHeight = 0.0f);
 
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 

@@ -104,6 +104,7 @@ protected:
         manager->GameplayViewObject = gameplay;
         manager->GameplayViewContent = content;
         manager->Lines = lines;
+        manager->PopupsHeight = 0.0f;
         MetagameEvents::ScreenOrientationChanged.Subscribe(SubscriberId, [this] { ++changes; });
     }
     void Resize(int width, int height, DeviceOrientation device = DeviceOrientation::Unknown) {
@@ -212,6 +213,15 @@ TEST_F(ScreenLayouts, LandscapeIsAllowedOnlyWhileTheGameplayScreenIsShown) {
     EXPECT_EQ(Device().Requested, Engine::ScreenOrientationSetting::Portrait);
     EXPECT_TRUE(Log().Contains("ScreenManager. Switch ON autorotate to landscape."));
     EXPECT_TRUE(Log().Contains("ScreenManager. Switch OFF autorotate to landscape."));
+}
+
+TEST(ScreenManagerRules, PopupsGrowInLandscapeAsFarAsTheyFitAboveTheKeyboard) {
+    EXPECT_EQ(ScreenManager::PopupScale(ScreenOrientation::Vertical, 1080.0f, 2400.0f, 1920.0f, 1240.0f), 1.0f);
+    EXPECT_NEAR(ScreenManager::PopupScale(ScreenOrientation::Horizontal, 2400.0f, 1080.0f), 2400.0f / 1080.0f, 1e-5f);
+    EXPECT_NEAR(ScreenManager::PopupScale(ScreenOrientation::Horizontal, 2400.0f, 1080.0f, 1288.0f, 1240.0f),
+                1288.0f / 1240.0f, 1e-5f);
+    EXPECT_NEAR(ScreenManager::PopupScale(ScreenOrientation::Horizontal, 2048.0f, 1536.0f, 1400.0f, 1000.0f),
+                2048.0f / 1536.0f, 1e-5f);
 }
 
 TEST(ScreenManagerRules, TheDragThresholdGrowsWithTheDensityOnly) {
