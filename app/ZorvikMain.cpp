@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
+#include "app/WindowIcon.h"
 
 int main(int argc, char** argv) {
-    return Crosswords::App::RunGame(Assets::Scripts::Build::TargetGame::ZorvikCrosswords, argc, argv);
+    return Crosswords::App::RunGame(Assets::Scripts::Build::TargetGame::ZorvikCrosswords, Crosswords::App::WindowIcon(),
+                                    argc, argv);
 }

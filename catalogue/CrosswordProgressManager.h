@@ -59,6 +59,8 @@ public:
     std::int32_t GetProgressPercentage(const CrosswordModel::Crossword& crossword) const;
     // The same for the crossword announced last (0 before any).
     std::int32_t GetProgressPercentage() const;
+    // The whole-number percentage of letter cells holding their correct letter.
+    static std::int32_t GetSolvedPercentage(const CrosswordModel::Crossword& crossword);
 
     // Ends the popup's running tweens, activates it and fades it out over the
     // given seconds with FadeOutEase; the fade deactivates it at the end.
@@ -78,7 +80,6 @@ private:
     template <class Condition>
     static std::int32_t GetLetterCellPercentage(const CrosswordModel::Crossword& crossword, Condition condition);
     static std::int32_t GetFilledPercentage(const CrosswordModel::Crossword& crossword);
-    static std::int32_t GetSolvedPercentage(const CrosswordModel::Crossword& crossword);
 
     void OnCrosswordStarted(CrosswordModel::Crossword* crossword);
     void OnCrosswordStateChanged();

@@ -1,5 +1,6 @@
 #include "catalogue/GameplaySystem.h"
 
+#include "catalogue/CrosswordProgressManager.h"
 #include "frame/MetagameEvents.h"
 #include "platform/core/Log.h"
 
@@ -23,6 +24,13 @@ void GameplaySystem::InitializeCrossword() {
         CloseCrossword();
     }
     auto crossword = _crosswordsManager->GetCrossword();
+    // A puzzle solved before the game closed, between the solve and the move on, is not opened
+    // again as a finished grid: the game moves on as the solved flow would have (no skip).
+    while (crossword && Assets::Scripts::Managers::CrosswordProgressManager::GetSolvedPercentage(*crossword) == 100) {
+        Engine::Log::Info("GameplaySystem. Crossword " + crossword->Id + " was solved before; the next one opens.");
+        _gameState->GoToNextCrossword();
+        crossword = _crosswordsManager->IsAllSolved(_gameState->Difficulty) ? nullptr : _crosswordsManager->GetCrossword();
+    }
     if (!crossword) {
         Engine::Log::Info("GameplaySystem. No crossword to open.");
         return;

@@ -67,9 +67,12 @@ void CrosswordField::Awake() {
     Subscriptions::Subscribe(*this, MetagameEvents::RotateKeyClicked, [this] { OnRotateKey(); });
     Subscriptions::Subscribe(*this, MetagameEvents::FieldZoomChanged, [this] { BreakBestFitTween(); });
     Subscriptions::Subscribe(*this, MetagameEvents::ScreenOrientationChanged, [this] { MakeInstantBestFit(); });
+    // A solved crossword takes no more edits: the solved screens lie over it until the next one opens.
+    Subscriptions::Subscribe(*this, MetagameEvents::CrosswordSolved, [this] { _solved = true; });
 }
 
 void CrosswordField::Initialize() {
+    _solved = false;
     CrosswordModel::Crossword* crossword = Crossword();
     if (crossword == nullptr || Selection == nullptr || Field == nullptr || FieldScrollRect == nullptr) {
         Engine::Log::Warning("CrosswordField. Initialize without a crossword, a selection or the field rectangles.");
@@ -141,6 +144,7 @@ void CrosswordField::PlaceView(Engine::GameObject& view, int x, int y) const {
 }
 
 void CrosswordField::Reset() {
+    _solved = false;
     _questionCellViews.clear();
     if (Field == nullptr) return;
     const Engine::GameObject* parent = Field->GetGameObject();
@@ -156,6 +160,8 @@ void CrosswordField::Reset() {
     }
 }
 
+bool CrosswordField::AcceptsEdits() const { return !_solved && HasCursor(); }
+
 bool CrosswordField::HasCursor() const {
     return Crossword() != nullptr && Selection != nullptr && Selection->SelectedCell != nullptr &&
            Selection->SelectedWord != nullptr;
@@ -170,7 +176,7 @@ void CrosswordField::OnQuestionCellSelected(QuestionCell* cell) {
 }
 
 void CrosswordField::SetLetterInSelectedCell(const std::string& letter) {
-    if (!HasCursor()) return;
+    if (!AcceptsEdits()) return;
     Selection->SelectedCell->PutLetter(letter);
     Selection->SelectNextLetterCell();
     MakeLetterCellBestFit(*Selection->SelectedCell);
@@ -183,7 +189,7 @@ void CrosswordField::SetLetterInSelectedCell(const std::string& letter) {
 }
 
 void CrosswordField::OnBackKeyClicked() {
-    if (!HasCursor()) return;
+    if (!AcceptsEdits()) return;
     Selection->SelectedCell->ResetLetter();
     Selection->SelectPreviousCell();
     MetagameEvents::CrosswordStateChanged.Publish();
@@ -194,20 +200,20 @@ void CrosswordField::OnRotateKey() {
 }
 
 void CrosswordField::SolveSelectedLetter() {
-    if (!HasCursor()) return;
+    if (!AcceptsEdits()) return;
     Selection->SelectedCell->SetCorrectLetter();
     MetagameEvents::CrosswordStateChanged.Publish();
 }
 
 void CrosswordField::SolveSelectedWord() {
-    if (!HasCursor()) return;
+    if (!AcceptsEdits()) return;
     for (LetterCell* cell : Selection->SelectedWord->Cells) cell->SetCorrectLetter();
     MetagameEvents::CrosswordStateChanged.Publish();
 }
 
 void CrosswordField::MarkError() {
     CrosswordModel::Crossword* crossword = Crossword();
-    if (crossword == nullptr) return;
+    if (crossword == nullptr || _solved) return;
     for (const auto& question : crossword->Questions)
         for (LetterCell* cell : question->Word->Cells) cell->MarkError();
 }

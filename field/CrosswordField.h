@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "model/CellBase.h"
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Vector3.h"
@@ -131,6 +131,8 @@ private:
 
     // Typing, deleting and hints need an open crossword and a cursor.
     bool HasCursor() const;
+    // A cursor, and the crossword is not solved yet.
+    bool AcceptsEdits() const;
 
     float PressToLeftX(int x) const;
     float PressToRightX(int x) const;
@@ -138,6 +140,7 @@ private:
     float PressToBottomY(int y) const;
 
     std::vector<Views::QuestionCellElement*> _questionCellViews;
+    bool _solved = false;   // from CrosswordSolved until the next crossword opens
 };
 
 }  // namespace Assets::Scripts

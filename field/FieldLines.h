@@ -19,7 +19,7 @@
 
 #include "look/LinesColor.h"
 #include "model/SeparationLinePosition.h"
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Vector2.h"

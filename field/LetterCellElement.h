@@ -9,7 +9,7 @@
 #include "model/ILetterCellView.h"
 #include "model/LetterCell.h"
 #include "platform/core/Color.h"
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Image.h"

@@ -11,7 +11,7 @@
 #include "model/IQuestionCellView.h"
 #include "model/QuestionCell.h"
 #include "platform/core/Color.h"
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/Text.h"
 

@@ -28,6 +28,12 @@ GameProfile Zorvik() {
     g.HasDarkMode = true;
     g.HasSolvedPopups = false;
     g.HasMenuIntro = false;
+    g.HasKeySounds = true;
+    g.HasWinningAnimation = true;
+    g.HasProgressPopup = false;
+    g.HasStyleOptions = true;
+    g.HasRatingAndLanguageOptions = false;
+    g.SupportEmail = "support@zorvik-crosswords.example";
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
     g.Keyboards = {436.0f, 520.0f, 632.0f};
@@ -53,6 +59,12 @@ GameProfile Lumeth() {
     g.HasSolvedPopups = true;
     g.HasMenuIntro = true;
     g.RoundMenuTiles = true;
+    g.HasKeySounds = false;
+    g.HasWinningAnimation = false;
+    g.HasProgressPopup = true;
+    g.HasStyleOptions = false;
+    g.HasRatingAndLanguageOptions = true;
+    g.SupportEmail = "support@lumeth-crosswords.example";
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
     g.Keyboards = {426.0f, 570.0f, 680.0f};

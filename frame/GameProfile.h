@@ -39,6 +39,20 @@ struct GameProfile {
     bool HasMenuIntro = false;
     // The menu spells the game's name on round tiles rather than square cells.
     bool RoundMenuTiles = false;
+    // Each typed letter makes a key sound.
+    bool HasKeySounds = false;
+    // Solved puzzles end with the winning animation and the solved view, and
+    // a strip shows the filled share of the grid.
+    bool HasWinningAnimation = false;
+    // A short popup each time the solved share passes a multiple of ten.
+    bool HasProgressPopup = false;
+    // The options offer the clue style, the font style (with previews) and
+    // switching dark mode off.
+    bool HasStyleOptions = false;
+    // The options offer a star rating and the choice of language.
+    bool HasRatingAndLanguageOptions = false;
+    // Where the options' e-mail to customer service goes.
+    std::string_view SupportEmail;
     // The hint popup refreshes its panels each time it is shown.
     bool RefreshesHintPanelsOnShow = false;
     // The phone landscape key rows are sized by the screen's aspect ratio.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/core/Color.h"
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 
 namespace Crosswords {

@@ -30,8 +30,16 @@
 #include "platform/core/Log.h"
 #include "scenes/GridStyleAssets.h"
 #include "screens/GameplayView.h"
+#include "screens/CrosswordSolvedView.h"
 #include "screens/HelpPopupView.h"
 #include "screens/MenuView.h"
+#include "screens/OptionsLanguageWidget.h"
+#include "screens/OptionsStarsWidget.h"
+#include "screens/OptionsView.h"
+#include "screens/ProgressPopupData.h"
+#include "screens/ProgressPopupSystem.h"
+#include "screens/WinningAnimationData.h"
+#include "screens/WinningAnimationSystem.h"
 
 namespace Crosswords {
 
@@ -43,7 +51,15 @@ using Assets::Scripts::Managers::CrosswordsManager;
 using Assets::Scripts::Managers::IGameplayNavigator;
 using Assets::Scripts::Views::GameplayView;
 using Assets::Scripts::Views::HelpPopupView;
+using Assets::Scripts::Views::CrosswordSolvedView;
 using Assets::Scripts::Views::MenuView;
+using Assets::Scripts::Views::OptionsLanguageWidget;
+using Assets::Scripts::Views::OptionsStarsWidget;
+using Assets::Scripts::Views::OptionsView;
+using Assets::Scripts::Views::ProgressPopupData;
+using Assets::Scripts::Views::ProgressPopupSystem;
+using Assets::Scripts::Views::WinningAnimationData;
+using Assets::Scripts::Views::WinningAnimationSystem;
 
 GamePipeline::GamePipeline() : _gridStyleAssets(std::make_unique<Scenes::GridStyleAssets>()) {}
 
@@ -107,6 +123,7 @@ void GamePipeline::BindShared() {
     _injector->Bind<IGameplayNavigator>(gameplayView);
     BindNew<GameplaySystem>();
     BindScene<HelpPopupView>();
+    BindScene<OptionsView>();
     BindNew<KeyboardsSystem>();
     _injector->Bind<GridStyleSystem>(
         std::make_unique<GridStyleSystem>([assets = _gridStyleAssets.get()] { return assets->LoadAll(); }));
@@ -116,11 +133,29 @@ void GamePipeline::BindShared() {
 }
 
 void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile) {
+    if (profile.HasRatingAndLanguageOptions) {
+        // Found under the views root even while the options are hidden.
+        Engine::GameObject* viewsRoot = System<LayoutData>() != nullptr && System<LayoutData>()->ViewsRoot != nullptr
+                                            ? System<LayoutData>()->ViewsRoot->GetGameObject()
+                                            : nullptr;
+        _injector->Bind<OptionsStarsWidget>(viewsRoot ? viewsRoot->GetComponentInChildren<OptionsStarsWidget>(true) : nullptr);
+        _injector->Bind<OptionsLanguageWidget>(viewsRoot ? viewsRoot->GetComponentInChildren<OptionsLanguageWidget>(true)
+                                                         : nullptr);
+    }
+    if (profile.HasWinningAnimation) {
+        BindScene<CrosswordSolvedView>();
+        BindScene<WinningAnimationData>();
+        BindNew<WinningAnimationSystem>();
+    }
     if (profile.HasWordJumps) BindNew<CrosswordNavigationJumpSystem>();
     if (profile.HasDarkMode)
         BindScene<DarkModeData>();
     else
         _injector->DeclareAbsent<DarkModeData>();
+    if (profile.HasProgressPopup) {
+        BindNew<ProgressPopupSystem>();
+        BindScene<ProgressPopupData>();
+    }
 }
 
 void GamePipeline::InitializeViews() {
@@ -138,7 +173,9 @@ void GamePipeline::Initialize() {
         for (auto* keyboard : layoutData->GameplayCanvas->GetGameObject()->GetComponentsInChildren<Keyboard>(true))
             keyboard->Initialize();
     System<LanguageSystem>()->Initialize();
+    if (profile.HasWinningAnimation) System<WinningAnimationSystem>()->Initialize();
     if (profile.HasWordJumps) System<CrosswordNavigationJumpSystem>()->Initialize();
+    if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
     System<PlatformElementsSystem>()->Initialize();
 }

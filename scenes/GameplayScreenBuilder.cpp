@@ -28,6 +28,7 @@ void Header(GameObject* content, GameplayView* view, GameplayScreenBuilder::Resu
             const ScreenPalette& palette) {
     constexpr float Size = GameplayScreenBuilder::HeaderButtonSize;
     GameObject* header = K::TopStrip("Header", content, 0.0f, GameplayScreenBuilder::HeaderHeight);
+    result.Header = header;
     // Taps on the header never reach the grid scrolled beneath it.
     K::Fill(header, palette.Header, true);
     GameObject* divider = GameObject::CreateUI("Divider", header);

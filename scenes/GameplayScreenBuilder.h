@@ -38,6 +38,7 @@ public:
         Engine::RectTransform* Field = nullptr;            // the grid, parent of the cell views
         Engine::ScrollRect* ScrollView = nullptr;
         Engine::RectTransform* FieldBannerPlaceholder = nullptr;
+        Engine::GameObject* Header = nullptr;
         Engine::Text* Title = nullptr;
         Assets::Scripts::Keyboard* VerticalKeyboard = nullptr;
     };

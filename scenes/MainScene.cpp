@@ -19,12 +19,16 @@
 #include "persistence/GameState.h"
 #include "scenes/GamePipeline.h"
 #include "scenes/MenuScreensBuilder.h"
+#include "scenes/OptionsScreenBuilder.h"
 #include "scenes/GameplayScreenBuilder.h"
 #include "scenes/PopupsBuilder.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/SolvedScreensBuilder.h"
 #include "scenes/UISettingsBuilder.h"
+#include "screens/AudioManager.h"
 #include "screens/DifficultySelectionView.h"
 #include "screens/MenuView.h"
+#include "screens/OptionsView.h"
 #include "screens/GameplayTitle.h"
 #include "screens/GameplayView.h"
 #include "screens/HelpPopupView.h"
@@ -144,6 +148,17 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     keys->HelpPopupView = help;
     keys->DiscardPopup = discard;
     keys->JumpKeys = profile.HasWordJumps;
+
+    // Progress, the solved flow and the sounds.
+    GameObject* header = screen.Header;
+    if (profile.HasWinningAnimation)
+        SolvedScreensBuilder::BuildWinningAnimation(managers, viewsContainer, header, progress, palette);
+    if (profile.HasProgressPopup) SolvedScreensBuilder::BuildProgressPopup(managers, popupsScale, palette);
+    Engine::AudioSource* sounds = SolvedScreensBuilder::BuildAudio(managers);
+    menus.Menu->OptionsView = OptionsScreenBuilder::Build(
+        viewsContainer, profile, menus.Menu, managers->FindChild("AudioManager")->GetComponent<Managers::AudioManager>());
+    SolvedScreensBuilder::AddClickSounds(viewsRoot, sounds);
+    SolvedScreensBuilder::AddClickSounds(header, sounds);
 
     layout->ViewsRoot = viewsRoot->GetRectTransform();
     layout->GameplayCanvas = gameplayCanvas->GetRectTransform();

@@ -210,11 +210,8 @@ MenuView* BuildMenu(GameObject* container, const GameProfile& profile) {
                palette.AccentInk, "menu_play", 66, [view] { view->OnStart(); });
     WideButton("HistoryButton", buttons, -30.0f, {760.0f, 140.0f}, palette.Soft, palette.SoftPressed, palette.Ink,
                "menu_history", 46, [view] { view->OnHistory(); });
-    // Leads to the options screen once it exists; hidden with its shadow until then.
-    GameObject* options = K::Stretched("Options", buttons);
-    WideButton("OptionsButton", options, -200.0f, {760.0f, 140.0f}, palette.Soft, palette.SoftPressed, palette.Ink,
+    WideButton("OptionsButton", buttons, -200.0f, {760.0f, 140.0f}, palette.Soft, palette.SoftPressed, palette.Ink,
                "menu_options", 46, [view] { view->OnOptions(); });
-    options->SetActive(false);
 
     if (profile.HasMenuIntro) AddIntro(view, logo, buttons);
     return view;

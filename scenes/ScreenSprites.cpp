@@ -106,6 +106,57 @@ Engine::Sprite* ScreenSprites::ChevronLeft() {
     return Stroke("screens/chevron-left", 96, {{0.62f, 0.2f}, {0.34f, 0.5f}, {0.62f, 0.8f}}, 11.0f);
 }
 
+Engine::Sprite* ScreenSprites::Star(bool filled) {
+    constexpr int Size = 128;
+    // A five-pointed star: inside when the point lies within the polygon of its
+    // ten corners; the outline is the star less a smaller one.
+    auto corners = [](float scale) {
+        std::vector<std::pair<float, float>> points;
+        for (int i = 0; i < 10; ++i) {
+            const float angle = -1.5707963f + static_cast<float>(i) * 0.62831853f;
+            const float radius = (i % 2 == 0 ? 0.48f : 0.2f) * Size * scale;
+            points.emplace_back(Size * 0.5f + radius * std::cos(angle), Size * 0.53f + radius * std::sin(angle));
+        }
+        return points;
+    };
+    auto within = [](const std::vector<std::pair<float, float>>& polygon, float x, float y) {
+        bool in = false;
+        for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const auto [xi, yi] = polygon[i];
+            const auto [xj, yj] = polygon[j];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+        }
+        return in;
+    };
+    const auto outer = corners(1.0f), inner = corners(0.72f);
+    auto inside = [&](float x, float y) { return within(outer, x, y) && (filled || !within(inner, x, y)); };
+    return Engine::Sprite::Create(filled ? "screens/star" : "screens/star-outline", Size, Size,
+                                  Rasterize(Size, Size, inside));
+}
+
+Engine::Sprite* ScreenSprites::Speaker(bool on) {
+    constexpr int Size = 128;
+    auto inside = [on](float x, float y) {
+        const float u = x / Size, v = y / Size;
+        // The box and the cone of the speaker.
+        if (u >= 0.14f && u <= 0.3f && v >= 0.38f && v <= 0.62f) return true;
+        if (u >= 0.3f && u <= 0.52f && std::fabs(v - 0.5f) <= 0.12f + (u - 0.3f) * 1.2f) return true;
+        const float du = u - 0.5f, dv = v - 0.5f, r = std::sqrt(du * du + dv * dv);
+        if (on) {
+            // Two sound waves.
+            for (float wave : {0.2f, 0.33f})
+                if (std::fabs(r - wave) <= 0.035f && du > 0.05f && std::fabs(dv) < du * 1.1f) return true;
+            return false;
+        }
+        // A cross for silence.
+        const float cu = u - 0.74f, cv = v - 0.5f;
+        return std::fabs(cu) <= 0.13f && std::fabs(cv) <= 0.13f &&
+               (std::fabs(cu - cv) <= 0.04f || std::fabs(cu + cv) <= 0.04f);
+    };
+    return Engine::Sprite::Create(on ? "screens/speaker-on" : "screens/speaker-off", Size, Size,
+                                  Rasterize(Size, Size, inside));
+}
+
 Engine::Sprite* ScreenSprites::Check() {
     return Stroke("screens/check", 128, {{0.24f, 0.53f}, {0.42f, 0.71f}, {0.77f, 0.32f}}, 15.0f);
 }

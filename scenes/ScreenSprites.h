@@ -21,6 +21,10 @@ public:
     static Engine::Sprite* ChevronLeft();
     // A check mark (the solved popups).
     static Engine::Sprite* Check();
+    // A five-pointed star, filled or as an outline.
+    static Engine::Sprite* Star(bool filled);
+    // A speaker with sound waves, or with a cross when silent.
+    static Engine::Sprite* Speaker(bool on);
     // A soft shadow for sliced drawing under a card of corner `radius`.
     static Engine::Sprite* Shadow(int radius);
 };

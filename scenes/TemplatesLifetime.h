@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 
 namespace Crosswords::Scenes {

@@ -56,6 +56,10 @@ void GameplayView::OnShow() {
         Engine::Log::Warning("GameplayView. The gameplay system is not injected.");
     if (DiscardPopup != nullptr) DiscardPopup->SetActive(false);
     SetBannerPlaceholderActive(true);
+    // Nothing left to play (every puzzle of the difficulty was solved before): back to the
+    // difficulty selection once this show is over, never a blank grid.
+    if (_gameplaySystem != nullptr && !_gameplaySystem->IsRunning())
+        Invoke("ReturnToDifficultySelection", [this] { ReturnToDifficultySelection(); }, 0.0f);
 }
 
 void GameplayView::OnHide() { SetBannerPlaceholderActive(false); }

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Installs every Debian package the game, its tools and its tests need.
-# Does nothing when all of them are present; uses apt-get as root, sudo otherwise.
+# Does nothing when all of them are present; uses apt-get as root, sudo otherwise,
+# and without either says what to run as root.
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain and test frameworks
-  build-essential cmake pkg-config
+  # toolchain, test frameworks, Debian packaging (cpack -G DEB)
+  build-essential cmake pkg-config file
   libgtest-dev libgmock-dev libbenchmark-dev
+  # command lines
+  libcli11-dev
   # engine back end
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   # storage, downloads, JSON
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
-  # fonts
-  fonts-inter fonts-comic-neue fonts-dejavu-core
+  # fonts, found by family name through fontconfig
+  libfontconfig-dev fonts-inter fonts-comic-neue fonts-dejavu-core
+  # the icon painter and the install test's PNG check
+  libpng-dev
+  # validators of the desktop entries and the AppStream metadata
+  desktop-file-utils appstream
   # screenshots on a desktop without a display
   xvfb xauth
 )
@@ -28,9 +35,17 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
 SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "This user is not root and there is no sudo. Run as root:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
+echo "Installing missing packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

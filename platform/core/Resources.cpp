@@ -10,6 +10,8 @@ namespace {
 struct ResourceState {
     std::mutex Mutex;
     std::filesystem::path Root;
+    std::filesystem::path DefaultRoot;
+    bool DefaultSearched = false;
 };
 
 ResourceState& State() {
@@ -31,20 +33,54 @@ std::vector<std::filesystem::path> Candidates(const std::filesystem::path& root,
     return {root / base, root / (base + ".json"), root / (base + ".txt")};
 }
 
+// The folder beside the running executable, under the executable's own name;
+// empty where the system does not tell the executable's path.
+std::filesystem::path RootBesideThisExecutable() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || executable.empty()) return {};
+    return Resources::FindRoot(executable.parent_path(), executable.filename().string());
+}
+
+std::filesystem::path DefaultRootLocked(ResourceState& s) {
+    if (!s.DefaultSearched) {
+        s.DefaultRoot = RootBesideThisExecutable();
+        s.DefaultSearched = true;
+    }
+    return s.DefaultRoot;
+}
+
 }  // namespace
 
+std::vector<std::filesystem::path> Resources::RootCandidates(const std::filesystem::path& executableFolder,
+                                                             std::string_view name) {
+    return {executableFolder / "assets", (executableFolder / ".." / "share" / std::string(name)).lexically_normal()};
+}
+
+std::filesystem::path Resources::FindRoot(const std::filesystem::path& executableFolder, std::string_view name) {
+    std::error_code error;
+    for (const auto& candidate : RootCandidates(executableFolder, name))
+        if (std::filesystem::is_directory(candidate, error)) return candidate;
+    return {};
+}
+
 std::filesystem::path Resources::DefaultRoot() {
-#ifdef CW_SOURCE_DIR
-    return std::filesystem::path(CW_SOURCE_DIR) / "assets";
-#else
-    return std::filesystem::path("assets");
-#endif
+    auto& s = State();
+    std::lock_guard lock(s.Mutex);
+    return DefaultRootLocked(s);
+}
+
+void Resources::SetDefaultRoot(std::filesystem::path root) {
+    auto& s = State();
+    std::lock_guard lock(s.Mutex);
+    s.DefaultRoot = std::move(root);
+    s.DefaultSearched = !s.DefaultRoot.empty();
 }
 
 std::filesystem::path Resources::Root() {
     auto& s = State();
     std::lock_guard lock(s.Mutex);
-    return s.Root.empty() ? DefaultRoot() : s.Root;
+    return s.Root.empty() ? DefaultRootLocked(s) : s.Root;
 }
 
 void Resources::SetRoot(std::filesystem::path root) {
@@ -55,8 +91,10 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 std::optional<std::filesystem::path> Resources::PathOf(std::string_view name) {
     if (!IsSafeName(name)) return std::nullopt;
+    const std::filesystem::path root = Root();
+    if (root.empty()) return std::nullopt;
     std::error_code ec;
-    for (const auto& candidate : Candidates(Root(), name))
+    for (const auto& candidate : Candidates(root, name))
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     return std::nullopt;
 }
@@ -66,6 +104,8 @@ LoadResult<std::string> Resources::LoadText(std::string_view name) {
     if (!IsSafeName(name))
         return LoadResult<std::string>::Failure(label + " has an invalid name: give a path relative to the assets folder.");
     auto path = PathOf(name);
+    if (!path && Root().empty())
+        return LoadResult<std::string>::Failure(label + " not found: no assets folder was found beside the executable.");
     if (!path) {
         std::string tried;
         for (const auto& candidate : Candidates(Root(), name)) tried += (tried.empty() ? "" : ", ") + candidate.string();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/core/Application.h"
@@ -53,16 +54,60 @@ int SdlApplication::Main(const AppInfo& info, int argc, const char* const* argv,
     auto options = AppOptions::Parse(argc, argv, error);
     std::string program = argc > 0 ? argv[0] : info.GameName;
     if (!options) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(), AppOptions::Usage(program).c_str());
+        std::fprintf(stderr, "%s: %s\nRun with --help for the options.\n", program.c_str(), error.c_str());
         return 2;
     }
     if (options->Help) {
         std::fputs(AppOptions::Usage(program).c_str(), stdout);
         return 0;
     }
-    SdlApplication app(info, *options);
+    if (options->Version) {
+        std::printf("%s %s\n", info.GameName.c_str(), info.Version.c_str());
+        return 0;
+    }
+    return Main(info, *options, registerScenes, firstScene);
+}
+
+int SdlApplication::Main(const AppInfo& info, const AppOptions& options,
+                         const std::function<void(SdlApplication&)>& registerScenes, int firstScene) {
+    std::string error;
+    if (!UseAssets(info.GameName, options.AssetsDir, error)) {
+        Log::Error("SdlApplication. " + error);
+        return 1;
+    }
+    SdlApplication app(info, options);
     if (registerScenes) registerScenes(app);
     return app.Run(firstScene);
+}
+
+bool SdlApplication::UseAssets(const std::string& gameName, const std::optional<std::string>& assetsDir,
+                               std::string& error) {
+    std::error_code failure;
+    if (assetsDir) {
+        if (!std::filesystem::is_directory(*assetsDir, failure)) {
+            error = "The assets folder '" + *assetsDir + "' (--assets) is not a folder.";
+            return false;
+        }
+        Resources::SetRoot(*assetsDir);
+        return true;
+    }
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        error = std::string("Cannot tell the executable's folder (") + SDL_GetError() + "): give the assets with --assets DIR.";
+        return false;
+    }
+    const std::filesystem::path folder(base);
+    SDL_free(base);
+    std::filesystem::path root = Resources::FindRoot(folder, gameName);
+    if (root.empty()) {
+        std::string tried;
+        for (const auto& candidate : Resources::RootCandidates(folder, gameName))
+            tried += (tried.empty() ? "" : ", ") + candidate.string();
+        error = "No assets found for " + gameName + " (looked in " + tried + "): give them with --assets DIR.";
+        return false;
+    }
+    Resources::SetDefaultRoot(std::move(root));
+    return true;
 }
 
 SdlApplication::SdlApplication(AppInfo info, AppOptions options) : _info(std::move(info)), _options(std::move(options)) {
@@ -148,6 +193,7 @@ bool SdlApplication::Start(int firstScene) {
     display.Height = _options.Height;
     display.Title = _info.Title;
     display.SoftwareRenderer = _options.SoftwareRenderer;
+    display.IconPng = _info.IconPng;
     _display = SdlDisplay::Create(display);
     if (!_display) return false;
     _displayGeneration = _display->Generation();

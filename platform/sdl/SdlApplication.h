@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/core/SceneManager.h"
@@ -43,15 +44,26 @@ struct AppInfo {
     std::string GameName;            // also the name of its data folder
     std::string Version = "1.0.0";
     std::string Title;               // window title; the game name when empty
+    std::span<const unsigned char> IconPng{};  // the window icon as a PNG file's bytes; none when empty
 };
 
 class SdlApplication final : public IReplayHost {
 public:
     // Parses the command line, lets `registerScenes` register the scenes, runs
     // and returns the process exit code (0; 1 when something failed; 2 for a
-    // bad command line). --help prints the usage and returns 0.
+    // bad command line). --help prints the usage, --version the version; both return 0.
     static int Main(const AppInfo& info, int argc, const char* const* argv,
                     const std::function<void(SdlApplication&)>& registerScenes, int firstScene = 0);
+    // The same with a command line already read: finds the assets (UseAssets), runs.
+    static int Main(const AppInfo& info, const AppOptions& options,
+                    const std::function<void(SdlApplication&)>& registerScenes, int firstScene = 0);
+
+    // Points Engine::Resources at the assets: the folder of --assets when given,
+    // otherwise the default root found beside the executable (SDL_GetBasePath,
+    // see Resources::RootCandidates) under the game's name. False, with `error`
+    // naming the folders tried, when there is none.
+    static bool UseAssets(const std::string& gameName, const std::optional<std::string>& assetsDir,
+                          std::string& error);
 
     // Applies --assets to Engine::Resources at once.
     SdlApplication(AppInfo info, AppOptions options);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlWindowIcon.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(const DisplayOptions& options) {
         Log::Error(std::string("SdlDisplay. Cannot create the window: ") + SDL_GetError());
         return nullptr;
     }
+    if (!options.IconPng.empty()) SdlWindowIcon::Apply(display->_window, options.IconPng);
     if (!options.SoftwareRenderer) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
         display->_renderer = SDL_CreateRenderer(display->_window, -1, flags);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct DisplayOptions {
     std::string Title = "Crosswords";
     bool SoftwareRenderer = false;  // windowed: skip the accelerated renderer
     bool VSync = true;
+    std::span<const unsigned char> IconPng{};  // the window's icon, a PNG file's bytes; none when empty
 };
 
 class SdlDisplay {

@@ -1,52 +1,39 @@
 #include "platform/sdl/SdlFontLibrary.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/FontconfigLookup.h"
 
 namespace Engine {
-namespace {
 
-constexpr const char* FallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-std::array<const char*, 5> FileNames() {
-    return {"DejaVuSans.ttf", "Inter-Light.otf", "Inter-SemiBold.otf", "ComicNeue-Regular.otf",
-            "ComicNeue-Bold.otf"};
+SdlFontLibrary::Requests SdlFontLibrary::DefaultRequests() {
+    using Weight = FontRequest::Weight;
+    return {FontRequest{"DejaVu Sans", Weight::Regular}, FontRequest{"Inter", Weight::Light},
+            FontRequest{"Inter", Weight::SemiBold}, FontRequest{"Comic Neue", Weight::Regular},
+            FontRequest{"Comic Neue", Weight::Bold}};
 }
 
-std::array<const char*, 5> SystemPaths() {
-    return {FallbackFile, "/usr/share/fonts/opentype/inter/Inter-Light.otf",
-            "/usr/share/fonts/opentype/inter/Inter-SemiBold.otf",
-            "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
-            "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"};
-}
-
-}  // namespace
-
-SdlFontLibrary::SdlFontLibrary(std::string fontDir) {
+SdlFontLibrary::SdlFontLibrary(const Requests& requests) {
     if (TTF_Init() != 0)
         Log::Error(std::string("SdlFontLibrary. TTF_Init failed: ") + TTF_GetError());
     else
         _ttfInitialized = true;
-    auto names = FileNames();
-    auto system = SystemPaths();
+    const FontconfigLookup fonts;
     for (std::size_t i = 0; i < FaceCount; ++i) {
-        std::error_code error;
-        std::filesystem::path local = fontDir.empty() ? std::filesystem::path() : std::filesystem::path(fontDir) / names[i];
-        if (!fontDir.empty() && std::filesystem::exists(local, error))
-            _faces[i].Path = local.string();
-        else if (std::filesystem::exists(system[i], error))
-            _faces[i].Path = system[i];
-    }
-    for (std::size_t i = 1; i < FaceCount; ++i) {
-        if (_faces[i].Path.empty()) {
-            Log::Warning(std::string("SdlFontLibrary. Font file missing for ") +
-                         std::string(FontFaceName(static_cast<FontFace>(i))) + ", using the fallback.");
+        auto file = fonts.Find(requests[i]);
+        const std::string face(FontFaceName(static_cast<FontFace>(i)));
+        if (file) {
+            _faces[i].Path = file.Value();
+        } else if (i == 0) {
+            Log::Error("SdlFontLibrary. " + file.Error() + " It is the fallback face (" + face +
+                       "): texts are not drawn.");
+        } else {
+            Log::Error("SdlFontLibrary. " + file.Error() + " The " + face + " face is drawn with the fallback '" +
+                       requests[0].Family + "'.");
             _faces[i].Path = _faces[0].Path;
         }
     }
-    if (_faces[0].Path.empty()) Log::Error("SdlFontLibrary. No fallback font found: texts are not drawn.");
 }
 
 SdlFontLibrary::~SdlFontLibrary() {

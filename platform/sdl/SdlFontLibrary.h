@@ -1,7 +1,9 @@
 #pragma once
-// The font files behind each FontFace, opened once with SDL_ttf and resized
-// per call (TTF_SetFontSize). A face whose file is missing uses the fallback
-// (DejaVu Sans); with no font file at all, nothing can be measured or drawn.
+// The font files behind each FontFace, found through fontconfig by family name
+// (FontconfigLookup), opened once with SDL_ttf and resized per call
+// (TTF_SetFontSize). A face whose family is not installed is logged as an error
+// naming the family and drawn with the Regular face (DejaVu Sans), the fallback;
+// without that one, nothing can be measured or drawn.
 
 #include <SDL_ttf.h>
 
@@ -9,14 +11,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/FontRequest.h"
 #include "platform/ui/FontFace.h"
 
 namespace Engine {
 
 class SdlFontLibrary {
 public:
-    // Looks for the files under fontDir first (if given), then in Debian's font folders.
-    explicit SdlFontLibrary(std::string fontDir = {});
+    static constexpr std::size_t FaceCount = 5;
+    // The family of each FontFace, in the enumeration's order; the first is the fallback.
+    using Requests = std::array<FontRequest, FaceCount>;
+    static Requests DefaultRequests();
+
+    explicit SdlFontLibrary(const Requests& requests = DefaultRequests());
     ~SdlFontLibrary();
     SdlFontLibrary(const SdlFontLibrary&) = delete;
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
@@ -30,7 +37,6 @@ public:
     int LineSkip(FontFace face, int pixelSize);
 
 private:
-    static constexpr std::size_t FaceCount = 5;
     struct Entry {
         std::string Path;
         TTF_Font* Handle = nullptr;

@@ -2,7 +2,7 @@
 // Plays clips through the audio device at its volume. Every PlayOneShot is
 // layered over what is playing. A disabled or inactive source stays silent.
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/AudioClip.h"
 

@@ -5,7 +5,7 @@
 // Instantiate copies the listeners with the button: a listener that points into
 // a template should be added to the copy instead (in its Awake or Start).
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"

@@ -2,7 +2,7 @@
 // The colour the screen is cleared to before anything is drawn (the first
 // active camera's; black without one).
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Color.h"
 

@@ -2,7 +2,7 @@
 // Marks the root of a UI tree that is drawn on the screen. Canvases are drawn
 // after world sprites, in ascending SortingOrder (ties in scene order).
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 
 namespace Engine {

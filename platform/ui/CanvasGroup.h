@@ -3,7 +3,7 @@
 // A group that is not interactable switches off the buttons beneath it; one that
 // does not block raycasts lets taps through to what lies below.
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 // ScreenWidth / scale units wide. The back end calls Apply with the screen size
 // before every frame; it sets the rectangle that root UI objects lay out in.
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Vector2.h"
 

@@ -2,7 +2,7 @@
 // A coloured rectangle, or a picture tinted with the colour. Sliced pictures
 // keep their borders (Sprite::Border) at their size and stretch the middle.
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"

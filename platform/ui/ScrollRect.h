@@ -8,7 +8,7 @@
 // OnValueChanged reports the normalised position whenever the content moved or
 // the content or viewport changed size. Put a RectMask2D on the viewport to clip.
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"

@@ -5,7 +5,7 @@
 // it drags from the first movement, without the drag threshold. FillRect is
 // stretched from the left to the value and HandleRect placed at it.
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IInitializePotentialDragHandler.h"

@@ -3,7 +3,7 @@
 // Size canvas units large times the object's scale, tinted with its colour.
 // Sprite renderers are drawn before the canvases, in ascending SortingOrder.
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/ui/FontFace.h"
 #include "platform/ui/Graphic.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/core/GameObject.h"  // before Cloneable.h (include order of the core)
+#include "platform/core/GameObject.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/Graphic.h"

@@ -405,6 +405,33 @@ TEST_P(EndToEnd, PlaysSkipsQuitsAndFindsEveryLetterAgain) {
     EXPECT_NE(firstStates.find('s'), std::string::npos);
 }
 
+// The games' one command line: the back end's options and the game's own,
+// --help and --version without a run, a bad option or value refused at once.
+TEST_P(EndToEnd, CommandLineRunsStopsOrRefuses) {
+    const Game& game = GetParam();
+    struct Case {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        std::vector<std::string> Output;  // parts of standard output
+        std::vector<std::string> Errors;  // parts of standard error
+    };
+    const fs::path data = Folder.Path / "data";
+    for (const Case& c :
+         {Case{{"--version"}, 0, {game.Name + " " + CW_PROJECT_VERSION + "\n"}, {}},
+          Case{{"--help"}, 0, {"--difficulty LEVEL", "--headless", "--replay FILE", "--assets DIR", "tap X Y"}, {}},
+          Case{{"--difficulty", "Hard"}, 2, {}, {"--difficulty", "'Hard'", "Easy, Normal or Difficult"}},
+          Case{{"--headless", "--fps", "3"}, 2, {}, {"--fps"}},
+          Case{{"--assets", (Folder.Path / "nowhere").string()}, 1, {}, {"nowhere", "is not a folder"}},
+          Case{{"--difficulty=Difficult", "--headless", "--frames", "2", "--data-dir", data.string()}, 0, {}, {}}}) {
+        SCOPED_TRACE(c.Arguments.front());
+        fs::remove(LogFile());
+        const RunResult run = RunGame(game, c.Arguments, LogFile());
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << Log();
+        for (const std::string& part : c.Output) EXPECT_NE(run.Output.find(part), std::string::npos) << run.Output;
+        for (const std::string& part : c.Errors) EXPECT_NE(Log().find(part), std::string::npos) << Log();
+    }
+}
+
 // The object at the end of `suffix` is shown in the dump.
 bool ShownIn(const Scene& scene, const std::string& suffix) {
     const nlohmann::json* object = scene.Find(suffix);
@@ -800,6 +827,190 @@ TEST_P(EndToEnd, DISABLED_WriteMenuScreenshots) {
                       0)
                 << Log();
         }
+    }
+}
+
+// The steps that type every answer of `crossword` into the grid: a tap on each
+// letter cell and its letter, aimed from `scene`.
+std::vector<std::string> TypeEveryAnswer(const Scene& scene, const Crossword& crossword) {
+    std::vector<std::string> steps;
+    for (const LetterCell* cell : crossword.GetLetterCells()) {
+        steps.push_back(scene.TapCell(cell->X, cell->Y, crossword.Width, crossword.Height));
+        steps.push_back("frames 2");
+        steps.push_back("key " + cell->CorrectLetter);
+        steps.push_back("frames 2");
+    }
+    return steps;
+}
+
+TEST_P(EndToEnd, SolvingByTypingCelebratesAndMovesOn) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    Puzzles puzzles;
+    std::unique_ptr<Crossword> first = puzzles.Build(Difficulty::Easy, 1);
+    ASSERT_TRUE(first);
+    const fs::path data = Folder.Path / "data";
+    const fs::path look = Folder.Path / "look.json";
+    ASSERT_EQ(RunGame(game, Headless(Folder.Path / "look", {"--difficulty", "Easy", "--frames", "4", "--dump-scene",
+                                                            look.string()}),
+                      LogFile())
+                  .ExitCode,
+              0)
+        << Log();
+    const Scene scene(look);
+    std::vector<std::string> steps{"frames 4"};
+    const std::vector<std::string> typing = TypeEveryAnswer(scene, *first);
+    steps.insert(steps.end(), typing.begin(), typing.end());
+    const fs::path solved = Folder.Path / "solved.json", later = Folder.Path / "later.json";
+    if (zorvik) {
+        // The solved view: its solved state, a while later its next state, then the next puzzle.
+        steps.insert(steps.end(), {"frames 2", "dump " + solved.string(), "wait 3", "dump " + later.string(),
+                                   scene.Tap("/CrosswordSolvedView/Content/NextState/Card/NextPuzzleButton"),
+                                   "wait 0.6"});
+    } else {
+        // The solved popup; a letter typed under it changes nothing; the next puzzle after 3 s.
+        steps.insert(steps.end(), {"frames 2", "dump " + solved.string(), "key Q", "frames 2",
+                                   "key " + OtherLetter(first->GetLetterCells().front()->CorrectLetter), "wait 3",
+                                   "dump " + later.string()});
+    }
+    const fs::path replay = Folder.Path / "solve.txt";
+    WriteReplay(replay, steps);
+    ASSERT_EQ(RunGame(game, Headless(data, {"--difficulty", "Easy", "--replay", replay.string()}), LogFile()).ExitCode,
+              0)
+        << Log();
+
+    const Scene atSolve(solved), afterwards(later);
+    const auto [letters, states] = StoredForm(*[&] {
+        for (LetterCell* cell : first->GetLetterCells()) cell->PutLetter(cell->CorrectLetter);
+        return first.get();
+    }());
+    if (zorvik) {
+        EXPECT_TRUE(ShownIn(atSolve, "/CrosswordSolvedView/Content/SolvedState"));
+        EXPECT_FALSE(ShownIn(atSolve, "/CrosswordSolvedView/Content/NextState"));
+        EXPECT_TRUE(ShownIn(afterwards, "/CrosswordSolvedView/Content/NextState"));
+    } else {
+        EXPECT_TRUE(ShownIn(atSolve, "/CrosswordSolvedPopup"));
+        EXPECT_EQ(afterwards.TextOf("/Header/Title").substr(afterwards.TextOf("/Header/Title").find("\xC2\xB7") + 3, 1),
+                  "2");
+    }
+    const RunResult prefs = RunGame(game, {"--dump-prefs", "--data-dir", data.string()}, LogFile());
+    ASSERT_EQ(prefs.ExitCode, 0) << Log();
+    const auto stored = ParsePrefs(prefs.Output);
+    EXPECT_EQ(stored.count("__entity.NumberProgress.English.EasyNumber") ? stored.at("__entity.NumberProgress.English.EasyNumber")
+                                                                        : "?",
+              "2");
+    // Nothing typed after the solve reached the store.
+    EXPECT_EQ(stored.count("__entity.CrosswordState.Easy1.Letters") ? stored.at("__entity.CrosswordState.Easy1.Letters") : "?",
+              letters);
+}
+
+TEST_P(EndToEnd, AGameKilledDuringTheCelebrationOpensTheNextPuzzle) {
+    const Game& game = GetParam();
+    Puzzles puzzles;
+    std::unique_ptr<Crossword> first = puzzles.Build(Difficulty::Easy, 1);
+    ASSERT_TRUE(first);
+    const fs::path data = Folder.Path / "data";
+    const fs::path look = Folder.Path / "look.json";
+    ASSERT_EQ(RunGame(game, Headless(Folder.Path / "look", {"--difficulty", "Easy", "--frames", "4", "--dump-scene",
+                                                            look.string()}),
+                      LogFile())
+                  .ExitCode,
+              0)
+        << Log();
+    const Scene scene(look);
+    std::vector<std::string> steps{"frames 4"};
+    const std::vector<std::string> typing = TypeEveryAnswer(scene, *first);
+    steps.insert(steps.end(), typing.begin(), typing.end());
+    const fs::path marker = Folder.Path / "solved.json";
+    // Solved: the marker is written, then the game runs on until it is killed.
+    steps.insert(steps.end(), {"frames 2", "dump " + marker.string(), "wait 3600"});
+    const fs::path replay = Folder.Path / "kill.txt";
+    WriteReplay(replay, steps);
+    std::string command = "env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 '" + game.Executable +
+                          "' --headless --data-dir '" + data.string() + "' --difficulty Easy --replay '" +
+                          replay.string() + "' 2>>'" + LogFile().string() + "' & pid=$!; for i in $(seq 600); do [ -f '" +
+                          marker.string() + "' ] && break; sleep 0.05; done; kill -9 $pid; wait $pid 2>/dev/null; true";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(fs::exists(marker)) << Log();
+
+    // Started again: the next puzzle, and no skip was counted.
+    const fs::path again = Folder.Path / "again.json";
+    ASSERT_EQ(RunGame(game, Headless(data, {"--difficulty", "Easy", "--frames", "4", "--dump-scene", again.string()}),
+                      LogFile())
+                  .ExitCode,
+              0)
+        << Log();
+    const std::string title = Scene(again).TextOf("/Header/Title");
+    EXPECT_EQ(title.substr(0, title.find(" / ")), "Easy \xC2\xB7 2");
+}
+
+// Not run by default: the solved screens into docs/screenshots/solved. Easy 1
+// is stored with all but one letter right; the last one is typed. In
+// ZorvikCrosswords: the winning animation on its way and the solved view's two
+// states; in LumethCrosswords: a progress popup and the solved popup.
+TEST_P(EndToEnd, DISABLED_WriteSolvedScreenshots) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "solved";
+    fs::create_directories(shots);
+    const std::string prefix = (shots / (game.Name + "-")).string();
+    struct Next {
+        int X = 0, Y = 0;
+        std::string Letter;
+    };
+    // Letters right up to `upTo` (a cell index), the others empty; the cell to type next.
+    auto store = [&](const fs::path& data, std::size_t upTo) {
+        Puzzles puzzles;
+        std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Easy, 1);
+        const std::vector<LetterCell*> cells = crossword->GetLetterCells();
+        for (std::size_t i = 0; i < upTo && i < cells.size(); ++i) cells[i]->PutLetter(cells[i]->CorrectLetter);
+        auto prefs = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+        const auto [letters, states] = StoredForm(*crossword);
+        prefs->SetString("__entity.CrosswordState.Easy1.Letters", letters);
+        prefs->SetString("__entity.CrosswordState.Easy1.LettersState", states);
+        prefs->Flush();
+        const LetterCell* next = cells[std::min(upTo, cells.size() - 1)];
+        return Next{next->X, next->Y, next->CorrectLetter};
+    };
+    Puzzles puzzles;
+    const std::size_t count = puzzles.Build(Difficulty::Easy, 1)->GetLetterCells().size();
+    struct Shot {
+        std::size_t Filled;
+        std::vector<std::string> Steps;
+    };
+    std::vector<Shot> plan;
+    if (zorvik) {
+        plan.push_back({count - 1, {"frames 24", "shot " + prefix + "winning-animation.png", "frames 30",
+                                    "shot " + prefix + "solved-state.png", "frames 150",
+                                    "shot " + prefix + "next-state.png"}});
+    } else {
+        plan.push_back({count * 19 / 100 + 1, {"frames 12", "shot " + prefix + "progress-popup.png"}});
+        plan.push_back({count - 1, {"frames 12", "shot " + prefix + "solved-popup.png"}});
+    }
+    int run = 0;
+    for (const Shot& shot : plan) {
+        const fs::path data = Folder.Path / ("solved" + std::to_string(run));
+        const fs::path dump = Folder.Path / ("solved" + std::to_string(run++) + ".json");
+        const Next next = store(data, shot.Filled);
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--frames", "4",
+                                                "--dump-scene", dump.string()}),
+                          LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+        const Scene scene(dump);
+        std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Easy, 1);
+        std::vector<std::string> steps{"frames 4", scene.TapCell(next.X, next.Y, crossword->Width, crossword->Height),
+                                       "frames 40", "key " + next.Letter};
+        steps.insert(steps.end(), shot.Steps.begin(), shot.Steps.end());
+        const fs::path replay = Folder.Path / "solved.txt";
+        WriteReplay(replay, steps);
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--replay",
+                                                replay.string()}),
+                          LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
     }
 }
 

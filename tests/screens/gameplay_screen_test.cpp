@@ -57,10 +57,10 @@ TEST_P(BothGames, StartsOnTheGameplayScreenWithTheCurrentCrossword) {
     EXPECT_TRUE(Injector().Get<Crosswords::LayoutData>()->FieldBannerPlaceholder->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Find(GameplaySafeArea + "/Header/Title")->GetComponent<Engine::Text>()->GetText(),
               "Easy \xC2\xB7 1 / 160");
-    // The menu, the difficulty selection and the history screen lie under the controller; the
-    // gameplay view comes last.
+    // The menu, the difficulty selection, the history screen, (in ZorvikCrosswords the solved
+    // view,) the options lie under the controller; the gameplay view comes last.
     auto* controller = Engine::FindObjectOfType<Assets::Scripts::Views::ViewsController>();
-    ASSERT_EQ(controller->Views().size(), 4u);
+    ASSERT_EQ(controller->Views().size(), GetParam() == TargetGame::ZorvikCrosswords ? 6u : 5u);
     EXPECT_EQ(controller->Views().front()->ViewName, "Menu");
     EXPECT_EQ(controller->Views().back(), &Gameplay());
     EXPECT_EQ(Gameplay().ViewName, "Game");

@@ -30,6 +30,7 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Assets.Scripts.Managers.IGameplayNavigator",
         "Crosswords.GameplaySystem",
         "Assets.Scripts.Views.HelpPopupView",
+        "Assets.Scripts.Views.OptionsView",
         "Crosswords.KeyboardsSystem",
         "Crosswords.GridStyleSystem",
         "Crosswords.GridStyleData",
@@ -37,8 +38,16 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Crosswords.LanguageData",
     };
     if (game == Assets::Scripts::Build::TargetGame::ZorvikCrosswords) {
+        names.push_back("Assets.Scripts.Views.CrosswordSolvedView");
+        names.push_back("Assets.Scripts.Views.WinningAnimationData");
+        names.push_back("Assets.Scripts.Views.WinningAnimationSystem");
         names.push_back("Crosswords.CrosswordNavigationJumpSystem");
         names.push_back("Crosswords.DarkModeData");
+    } else {
+        names.push_back("Assets.Scripts.Views.OptionsStarsWidget");
+        names.push_back("Assets.Scripts.Views.OptionsLanguageWidget");
+        names.push_back("Assets.Scripts.Views.ProgressPopupSystem");
+        names.push_back("Assets.Scripts.Views.ProgressPopupData");
     }
     return names;
 }

@@ -1,6 +1,8 @@
 // cw_sfx: renders every sound clip of the game into OUTPUT_DIR as mono 16-bit WAV files.
+#include <CLI/CLI.hpp>
+#include <cw/Version.h>
+
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -9,11 +11,17 @@
 
 int main(int argc, char** argv) {
     using namespace Tools::Sfx;
-    if (argc != 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::fprintf(stderr, "usage: cw_sfx OUTPUT_DIR\n  renders the game's sound clips (the committed ones are in assets/sounds/)\n");
-        return argc == 2 ? 0 : 2;
+    CLI::App cli("Renders the game's sound clips (the committed ones are in assets/sounds/).", "cw_sfx");
+    cli.set_version_flag("--version", "cw_sfx " + std::string(Crosswords::ProjectVersion));
+    std::string outDir;
+    cli.add_option("OUTPUT_DIR", outDir, "the folder that receives one WAV file per clip")->required();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        // --help and --version end here with 0; a bad command line with 2.
+        return cli.exit(failure) == 0 ? 0 : 2;
     }
-    const std::filesystem::path out = argv[1];
+    const std::filesystem::path out = outDir;
     std::error_code error;
     std::filesystem::create_directories(out, error);
     for (const auto& clip : SoundBank::All()) {

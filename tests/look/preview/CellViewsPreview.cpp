@@ -11,9 +11,13 @@
 // error, and at the end the player's tap on the wrong letter.
 //
 //     look_cellviews_preview OUT_DIR [PUZZLE_FILE] [DIFFICULTY] [NUMBER] [WIDTH]
+//     look_cellviews_preview --clue-sizes [PUZZLE_FILE]
 //
 // It also lists every clue text that does not fit its box at the smallest
 // font size of its style.
+
+#include <CLI/CLI.hpp>
+#include <cw/Version.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -276,20 +280,40 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s OUT_DIR [PUZZLE_FILE] [DIFFICULTY] [NUMBER] [WIDTH]\n"
-                     "       %s --clue-sizes [PUZZLE_FILE]\n",
-                     argv[0], argv[0]);
+    CLI::App cli("Draws a half-played puzzle on the field in every grid, clue and font style.",
+                 "look_cellviews_preview");
+    cli.set_version_flag("--version", "look_cellviews_preview " + std::string(Crosswords::ProjectVersion));
+    std::string outDir;
+    std::string puzzleFile;
+    std::string difficulty = "Normal";
+    int number = 5;
+    int width = 1080;
+    std::vector<std::string> surveyFile;
+    auto* surveyOption = cli.add_option("--clue-sizes", surveyFile,
+                                        "list the clue texts that do not fit at their style's smallest size "
+                                        "(in PUZZLE_FILE, default the English pool) instead of drawing")
+                             ->expected(0, 1)
+                             ->type_name("[PUZZLE_FILE]");
+    cli.add_option("OUT_DIR", outDir, "the folder that receives one PNG per combination");
+    cli.add_option("PUZZLE_FILE", puzzleFile, "the puzzle pool (default: the English pool of the assets)");
+    cli.add_option("DIFFICULTY", difficulty, "Easy, Normal (default) or Difficult");
+    cli.add_option("NUMBER", number, "the puzzle's number in its difficulty (default 5)")->check(CLI::PositiveNumber);
+    cli.add_option("WIDTH", width, "the screen's width in pixels (default 1080)")->check(CLI::Range(64, 8192));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        // --help and --version end here with 0; a bad command line with 2.
+        return cli.exit(failure) == 0 ? 0 : 2;
+    }
+    const bool survey = surveyOption->count() > 0;
+    if (survey && !surveyFile.empty()) puzzleFile = surveyFile.front();
+    if (!survey && outDir.empty()) {
+        std::fprintf(stderr, "OUT_DIR is required (or --clue-sizes)\nRun with --help for more information.\n");
         return 2;
     }
-    const bool survey = std::string(argv[1]) == "--clue-sizes";
-    const std::filesystem::path out = argv[1];
-    const std::filesystem::path puzzles =
-        argc > 2 ? std::filesystem::path(argv[2]) : Engine::Resources::DefaultRoot() / "puzzles/english.json";
-    const std::string difficulty = argc > 3 ? argv[3] : "Normal";
-    const int number = argc > 4 ? std::stoi(argv[4]) : 5;
-    const int width = argc > 5 ? std::stoi(argv[5]) : 1080;
+    const std::filesystem::path out = outDir;
+    const std::filesystem::path puzzles = !puzzleFile.empty() ? std::filesystem::path(puzzleFile)
+                                                              : Engine::Resources::Root() / "puzzles/english.json";
 
     Assets::Scripts::CrosswordsPool pool = Assets::Scripts::CrosswordsPoolLoader::LoadFile(puzzles);
     const CrosswordData* data = nullptr;

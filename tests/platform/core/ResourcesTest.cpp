@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/core/Resources.h"
@@ -58,9 +59,43 @@ TEST_F(ResourcesTest, FailuresGiveAClearErrorValue) {
     }
 }
 
-TEST_F(ResourcesTest, DefaultRootIsTheSourceTreesAssetsFolder) {
+TEST_F(ResourcesTest, DefaultRootIsTheAssetsFolderBesideTheExecutable) {
+    // The build tree links assets/ beside every executable to the source tree's.
     Resources::SetRoot({});
-    EXPECT_EQ(Resources::Root(), std::filesystem::path(CW_SOURCE_DIR) / "assets");
+    EXPECT_TRUE(std::filesystem::equivalent(Resources::Root(), std::filesystem::path(CW_SOURCE_DIR) / "assets"));
+    Resources::SetDefaultRoot(Root);
+    EXPECT_EQ(Resources::Root(), Root);
+    Resources::SetDefaultRoot({});
+    EXPECT_TRUE(std::filesystem::equivalent(Resources::Root(), std::filesystem::path(CW_SOURCE_DIR) / "assets"));
+}
+
+// Folders beside a made-up executable: bin/assets, share/<game>; each case
+// creates some and names the one found.
+TEST_F(ResourcesTest, RootBesideTheExecutableIsFoundInOrder) {
+    struct Case {
+        std::vector<std::string> Folders;
+        std::string Found;  // empty: none
+    };
+    const std::filesystem::path prefix = Root / "prefix";
+    for (const Case& c : {Case{{"bin/assets", "share/ZorvikCrosswords"}, "bin/assets"},
+                          Case{{"share/ZorvikCrosswords"}, "share/ZorvikCrosswords"},
+                          Case{{"share/LumethCrosswords"}, ""},
+                          Case{{}, ""}}) {
+        SCOPED_TRACE(c.Folders.empty() ? "nothing" : c.Folders.front());
+        std::filesystem::remove_all(prefix);
+        std::filesystem::create_directories(prefix / "bin");
+        for (const std::string& folder : c.Folders) std::filesystem::create_directories(prefix / folder);
+        const std::filesystem::path found = Resources::FindRoot(prefix / "bin", "ZorvikCrosswords");
+        EXPECT_EQ(found, c.Found.empty() ? std::filesystem::path() : prefix / c.Found);
+    }
+    // A file named like the folder is no assets folder; SDL's base path ends with a slash.
+    std::filesystem::remove_all(prefix);
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share/ZorvikCrosswords");
+    std::ofstream(prefix / "bin/assets") << "not a folder";
+    EXPECT_EQ(Resources::FindRoot(prefix.string() + "/bin/", "ZorvikCrosswords"), prefix / "share/ZorvikCrosswords");
+    EXPECT_EQ(Resources::RootCandidates("/opt/cw/bin/", "ZorvikCrosswords"),
+              (std::vector<std::filesystem::path>{"/opt/cw/bin/assets", "/opt/cw/share/ZorvikCrosswords"}));
 }
 
 }  // namespace

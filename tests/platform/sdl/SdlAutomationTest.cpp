@@ -28,7 +28,7 @@ TEST(AppOptions, ParsesTheDocumentedOptions) {
     std::string error;
     auto options = AppOptions::Parse({"--data-dir", "/tmp/d", "--window=800x600", "--headless", "--safe-area",
                                       "10,20,30,40", "--dark", "--replay", "r.txt", "--dump-scene", "s.json",
-                                      "--screenshot", "s.png", "--frames", "12"},
+                                      "--screenshot", "s.png", "--frames", "12", "--assets=/opt/a", "--version"},
                                      error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(*options->DataDir, "/tmp/d");
@@ -40,10 +40,14 @@ TEST(AppOptions, ParsesTheDocumentedOptions) {
     EXPECT_TRUE(options->Dark);
     EXPECT_EQ(*options->ReplayFile, "r.txt");
     EXPECT_EQ(*options->Frames, 12);
+    EXPECT_EQ(*options->AssetsDir, "/opt/a");
+    EXPECT_TRUE(options->Version);
+    EXPECT_FALSE(options->Help);
 
     for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"--window", "800"}, {"--window", "0x5"}, {"--safe-area", "1,2,3"},
-          {"--safe-area", "1,2,3,-4"}, {"--frames", "x"}, {"--frames"}, {"--bogus"}, {"--replay="}}) {
+          {"--safe-area", "1,2,3,-4"}, {"--frames", "x"}, {"--frames"}, {"--frames", "-1"}, {"--bogus"}, {"--replay="},
+          {"--assets", ""}, {"stray"}}) {
         EXPECT_FALSE(AppOptions::Parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
