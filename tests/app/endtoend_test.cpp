@@ -703,7 +703,7 @@ TEST_P(EndToEnd, WithInsetsNoButtonOrTextOfAnyScreenReachesIntoThem) {
     ASSERT_EQ(RunGame(game, Headless(Folder.Path / "look", arguments), LogFile()).ExitCode, 0) << Log();
     const Scene scene(layout);
     std::vector<fs::path> dumps;
-    for (const char* name : {"menu", "levels", "history", "game", "hints"}) dumps.push_back(Folder.Path / (std::string(name) + ".json"));
+    for (const char* name : {"menu", "levels", "history", "options", "game", "hints"}) dumps.push_back(Folder.Path / (std::string(name) + ".json"));
     const fs::path replay = Folder.Path / "insets.txt";
     WriteReplay(replay, {
         "frames 80", "dump " + dumps[0].string(),
@@ -711,9 +711,11 @@ TEST_P(EndToEnd, WithInsetsNoButtonOrTextOfAnyScreenReachesIntoThem) {
         "key Escape", "frames 4",
         scene.Tap("/MenuView/Content/Buttons/HistoryButton"), "frames 4", "dump " + dumps[2].string(),
         "key Escape", "frames 4",
+        scene.Tap("/MenuView/Content/Buttons/OptionsButton"), "frames 4", "dump " + dumps[3].string(),
+        "key Escape", "frames 4",
         scene.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
-        scene.Tap("/DifficultySelectionView/Content/DifficultPanel"), "frames 40", "dump " + dumps[3].string(),
-        scene.Tap("/Header/HelpButton"), "frames 4", "dump " + dumps[4].string(),
+        scene.Tap("/DifficultySelectionView/Content/DifficultPanel"), "frames 40", "dump " + dumps[4].string(),
+        scene.Tap("/Header/HelpButton"), "frames 4", "dump " + dumps[5].string(),
     });
     arguments = window;
     arguments.insert(arguments.end(), {"--replay", replay.string()});
