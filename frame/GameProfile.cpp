@@ -46,6 +46,19 @@ GameProfile Zorvik() {
     p.Soft = Color::FromRgba8(0xDC, 0xEB, 0xFF);
     p.SoftPressed = Color::FromRgba8(0xC3, 0xDA, 0xF8);
     p.Success = Color::FromRgba8(0x2E, 0x9B, 0x5F);
+    Crosswords::ScreenPalette& d = g.DarkPalette;
+    d.Background = Color::FromRgba8(0x14, 0x17, 0x1D);
+    d.Header = Color::FromRgba8(0x1F, 0x23, 0x2B);
+    d.Divider = Color::FromRgba8(0x30, 0x36, 0x42);
+    d.Ink = Color::FromRgba8(0xE8, 0xEB, 0xF0);
+    d.SoftInk = Color::FromRgba8(0x9A, 0xA3, 0xB2);
+    d.Accent = Color::FromRgba8(0x4F, 0x8F, 0xEA);
+    d.AccentInk = Color::White();
+    d.AccentPressed = Color::FromRgba8(0x3D, 0x76, 0xC8);
+    d.Soft = Color::FromRgba8(0x26, 0x33, 0x48);
+    d.SoftPressed = Color::FromRgba8(0x31, 0x42, 0x5E);
+    d.Dim = Color(0.0f, 0.0f, 0.0f, 0.62f);
+    d.Success = Color::FromRgba8(0x3F, 0xAE, 0x70);
     return g;
 }
 

@@ -59,6 +59,8 @@ struct GameProfile {
     bool FitsLandscapeKeyRowsToAspect = false;
     KeyboardHeights Keyboards;
     Crosswords::ScreenPalette Palette;
+    // The same colours in the dark look (a game with a dark mode).
+    Crosswords::ScreenPalette DarkPalette;
 
     // The record of `game`; throws std::invalid_argument "Not supported target
     // game: " with the value for a game without one.

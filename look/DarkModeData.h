@@ -1,11 +1,16 @@
 #pragma once
-// The shared dark-mode record of the scene: whether the device is in dark mode
-// and whether the game shows its dark look. The look stays light unless the
-// dark-mode systems switch it.
+// The shared dark-mode record of the scene: whether the device is in dark mode,
+// whether the game shows its dark look, and the groups of screen elements the
+// look recolours and swaps, collected from beneath this component when the
+// switch system starts. The look stays light unless the dark-mode systems
+// switch it.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/GameObject.h"
+#include "look/DarkModeGroup.h"
+#include "look/DarkModeSwitchGroup.h"
 #include "platform/core/Cloneable.h"
 
 namespace Crosswords {
@@ -18,6 +23,19 @@ public:
     bool IsDeviceDarkModeOn = false;
     // The game shows its dark look.
     bool IsUIDarkModeOn = false;
+    std::vector<DarkModeGroup*> Groups;
+    std::vector<DarkModeSwitchGroup*> SwitchGroups;
+
+    // Collects the groups beneath this component's object, active ones only.
+    void CollectGroups() {
+        Groups = GetGameObject()->GetComponentsInChildren<DarkModeGroup>();
+        SwitchGroups = GetGameObject()->GetComponentsInChildren<DarkModeSwitchGroup>();
+    }
+
+    void RemapReferences(const Engine::ObjectRemap& remap) override {
+        remap(Groups);
+        remap(SwitchGroups);
+    }
 };
 
 }  // namespace Crosswords

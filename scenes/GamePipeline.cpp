@@ -31,6 +31,8 @@
 #include "scenes/GridStyleAssets.h"
 #include "screens/GameplayView.h"
 #include "screens/CrosswordSolvedView.h"
+#include "screens/DarkModeDetectionSystem.h"
+#include "screens/DarkModeSwitchSystem.h"
 #include "screens/HelpPopupView.h"
 #include "screens/MenuView.h"
 #include "screens/OptionsLanguageWidget.h"
@@ -148,10 +150,13 @@ void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile
         BindNew<WinningAnimationSystem>();
     }
     if (profile.HasWordJumps) BindNew<CrosswordNavigationJumpSystem>();
-    if (profile.HasDarkMode)
+    if (profile.HasDarkMode) {
+        BindNew<DarkModeDetectionSystem>();
+        BindNew<DarkModeSwitchSystem>();
         BindScene<DarkModeData>();
-    else
+    } else {
         _injector->DeclareAbsent<DarkModeData>();
+    }
     if (profile.HasProgressPopup) {
         BindNew<ProgressPopupSystem>();
         BindScene<ProgressPopupData>();
@@ -175,6 +180,10 @@ void GamePipeline::Initialize() {
     System<LanguageSystem>()->Initialize();
     if (profile.HasWinningAnimation) System<WinningAnimationSystem>()->Initialize();
     if (profile.HasWordJumps) System<CrosswordNavigationJumpSystem>()->Initialize();
+    if (profile.HasDarkMode) {
+        System<DarkModeDetectionSystem>()->Initialize();
+        System<DarkModeSwitchSystem>()->Initialize();
+    }
     if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
     System<PlatformElementsSystem>()->Initialize();

@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LineObject.h"
 #include "persistence/GameState.h"
+#include "scenes/DarkModeBuilder.h"
 #include "scenes/GamePipeline.h"
 #include "scenes/MenuScreensBuilder.h"
 #include "scenes/OptionsScreenBuilder.h"
@@ -77,7 +78,11 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     GameObject* managers = GameObject::Create("Managers");
     auto* layout = GameObject::Create("LayoutData", managers)->AddComponent<LayoutData>();
     UISettingsBuilder::AddTo(GameObject::Create("UISettings", managers));
-    if (profile.HasDarkMode) GameObject::Create("DarkModeData", managers)->AddComponent<DarkModeData>();
+    GameObject* darkMode = nullptr;
+    if (profile.HasDarkMode) {
+        darkMode = GameObject::Create("DarkModeData", managers);
+        darkMode->AddComponent<DarkModeData>();
+    }
     auto* crosswords = GameObject::Create("CrosswordsManager", managers)->AddComponent<Managers::CrosswordsManager>();
     crosswords->LoadBuiltInPools();
     auto* progress =
@@ -159,6 +164,11 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
         viewsContainer, profile, menus.Menu, managers->FindChild("AudioManager")->GetComponent<Managers::AudioManager>());
     SolvedScreensBuilder::AddClickSounds(viewsRoot, sounds);
     SolvedScreensBuilder::AddClickSounds(header, sounds);
+
+    // The dark look of every screen (the grid follows its own style).
+    if (darkMode != nullptr)
+        DarkModeBuilder::Attach(darkMode, {viewsRoot, screen.View->Content}, screen.View->Content->FindChild("Keyboards"),
+                                {screen.View->Content->FindChild("FieldScrollRect")}, palette, profile.DarkPalette);
 
     layout->ViewsRoot = viewsRoot->GetRectTransform();
     layout->GameplayCanvas = gameplayCanvas->GetRectTransform();

@@ -167,8 +167,8 @@ void GridMotif(GameObject* parent, const ScreenPalette& palette) {
             K::Rounded(cell, clue ? palette.Accent : selected ? palette.Soft : palette.Header, 10);
             // Two short strokes stand for a clue's text.
             if (clue) {
-                K::Rounded(K::Stretched("Line1", cell, 14.0f, 42.0f, 14.0f, 22.0f), palette.AccentInk, 6);
-                K::Rounded(K::Stretched("Line2", cell, 22.0f, 22.0f, 22.0f, 42.0f), palette.AccentInk, 6);
+                K::Rounded(K::Stretched("IconLine1", cell, 14.0f, 42.0f, 14.0f, 22.0f), palette.AccentInk, 6);
+                K::Rounded(K::Stretched("IconLine2", cell, 22.0f, 22.0f, 22.0f, 42.0f), palette.AccentInk, 6);
             }
         }
 }

@@ -16,6 +16,8 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   # fonts, found by family name through fontconfig
   libfontconfig-dev fonts-inter fonts-comic-neue fonts-dejavu-core
+  # the desktop's colour scheme (desktop portal on the session bus)
+  libdbus-1-dev
   # the icon painter and the install test's PNG check
   libpng-dev
   # validators of the desktop entries and the AppStream metadata

@@ -106,6 +106,8 @@ void AppOptions::Register(CLI::App& app, AppOptions& options) {
             "FILE.json");
     app.add_flag("--dump-prefs", options.DumpPrefs, "print every stored entry as key<TAB>type<TAB>value and exit");
     AddPath(app, "--replay", options.ReplayFile, "play the steps of FILE (see below)", "FILE");
+    AddPath(app, "--audio-log", options.AudioLogFile,
+            "write every clip played (frame, clip, volume) to FILE, one a line", "FILE");
     app.add_flag("--software-renderer", options.SoftwareRenderer, "draw a window with SDL's software renderer");
     app.footer(ReplayAndInputNotes);
 }

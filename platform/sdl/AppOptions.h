@@ -29,6 +29,7 @@ struct AppOptions {
     std::optional<std::string> DumpSceneFile;
     bool DumpPrefs = false;
     std::optional<std::string> ScreenshotFile;
+    std::optional<std::string> AudioLogFile;
     std::optional<int> Frames;
     bool SoftwareRenderer = false;
     bool Help = false;

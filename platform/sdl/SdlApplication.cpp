@@ -17,6 +17,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TaskScheduler.h"
 #include "platform/core/World.h"
+#include "platform/sdl/AudioLogDevice.h"
 #include "platform/sdl/DeviceIdFile.h"
 #include "platform/sdl/PreferenceDump.h"
 #include "platform/sdl/ReplayPlayer.h"
@@ -211,6 +212,11 @@ bool SdlApplication::Start(int firstScene) {
     } else {
         Log::Info("Audio. Headless: no sound device.");
     }
+    if (_options.AudioLogFile) {
+        auto log = std::make_unique<AudioLogDevice>(*_options.AudioLogFile, Audio::Install(nullptr));
+        if (!log->IsOpen()) Log::Error("Audio. Cannot write the audio log " + *_options.AudioLogFile + ".");
+        Audio::Install(std::move(log));
+    }
     Url::Install(std::make_unique<SdlUrlOpener>());
     ApplicationControl::SetMoveToBackgroundHandler([this] {
         if (_display && _display->Window())
@@ -222,6 +228,8 @@ bool SdlApplication::Start(int firstScene) {
     SdlDeviceSettings device;
     device.Insets = _options.SafeArea;
     device.DarkMode = _options.Dark;
+    // A window follows the desktop's look; headless runs stay as told, for tests and screenshots.
+    device.DesktopDarkMode = !_options.Headless;
     device.UniqueId = DeviceIdFile::LoadOrCreate(dataDir.string());
     device.ApplicationVersion = _info.Version;
     // The desktop's own order of locale variables first; SDL's preferred locales where they say nothing.

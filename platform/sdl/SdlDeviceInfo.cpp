@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlDeviceInfo.h"
 
+#include "platform/sdl/DesktopAppearance.h"
+
 #include <SDL.h>
 #include <sys/utsname.h>
 
@@ -51,6 +53,11 @@ std::optional<SafeAreaInsets> SdlDeviceInfo::ParseInsets(std::string_view text) 
     }
     if (!text.empty()) return std::nullopt;
     return SafeAreaInsets{values[0], values[1], values[2], values[3]};
+}
+
+bool SdlDeviceInfo::IsDarkModeOn() const {
+    if (_settings.DarkMode) return true;
+    return _settings.DesktopDarkMode && DesktopAppearance::PrefersDark();
 }
 
 }  // namespace Engine

@@ -20,7 +20,9 @@ struct SafeAreaInsets {
 
 struct SdlDeviceSettings {
     SafeAreaInsets Insets;
+    // Dark mode forced on (--dark); otherwise the desktop is asked when DesktopDarkMode is set.
     bool DarkMode = false;
+    bool DesktopDarkMode = false;
     std::string UniqueId;
     std::string ApplicationVersion;
     std::optional<std::string> Language;
@@ -45,7 +47,7 @@ public:
         _right = right;
     }
     std::optional<std::string> SystemLanguage() const override { return _settings.Language; }
-    bool IsDarkModeOn() const override { return _settings.DarkMode; }
+    bool IsDarkModeOn() const override;
     std::string UniqueIdentifier() const override { return _settings.UniqueId; }
     std::string OperatingSystem() const override { return _os; }
     std::string Model() const override { return _model; }

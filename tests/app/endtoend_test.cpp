@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -877,9 +878,38 @@ TEST_P(EndToEnd, SolvingByTypingCelebratesAndMovesOn) {
     }
     const fs::path replay = Folder.Path / "solve.txt";
     WriteReplay(replay, steps);
-    ASSERT_EQ(RunGame(game, Headless(data, {"--difficulty", "Easy", "--replay", replay.string()}), LogFile()).ExitCode,
+    const fs::path heard = Folder.Path / "audio.txt";
+    ASSERT_EQ(RunGame(game, Headless(data, {"--difficulty", "Easy", "--replay", replay.string(), "--audio-log",
+                                            heard.string()}),
+                      LogFile())
+                  .ExitCode,
               0)
         << Log();
+    // What was heard: the clips in the order played.
+    std::vector<std::string> clips;
+    {
+        std::istringstream lines(ReadFile(heard));
+        std::string frame, clip;
+        while (lines >> frame >> clip) {
+            clips.push_back(clip);
+            lines.ignore(64, '\n');
+        }
+    }
+    auto firstOf = [&](const std::string& clip) {
+        return static_cast<std::size_t>(std::find(clips.begin(), clips.end(), clip) - clips.begin());
+    };
+    if (zorvik) {
+        ASSERT_LT(firstOf("sounds/key"), clips.size());
+        EXPECT_LT(firstOf("sounds/key"), firstOf("sounds/word_filled"));
+        EXPECT_LT(firstOf("sounds/word_filled"), firstOf("sounds/crossword_solved"));
+        ASSERT_LT(firstOf("sounds/crossword_solved"), clips.size());
+        // The tap on the next-puzzle button clicks.
+        EXPECT_LT(firstOf("sounds/crossword_solved"), firstOf("sounds/button_click"));
+        EXPECT_LT(firstOf("sounds/button_click"), clips.size());
+    } else {
+        EXPECT_EQ(firstOf("sounds/key"), clips.size()) << "no key sounds in LumethCrosswords";
+        EXPECT_LT(firstOf("sounds/crossword_solved"), clips.size());
+    }
 
     const Scene atSolve(solved), afterwards(later);
     const auto [letters, states] = StoredForm(*[&] {

@@ -29,7 +29,9 @@ bool IsMissingSceneObjectWarning(const std::string& line) {
     return line.starts_with("KeyboardsSystem. No LayoutData") || line.starts_with("LayoutOffsetSystem. No LayoutData") ||
            line.starts_with("GridStyleSystem. DarkModeData is missing") ||
            line.starts_with("WinningAnimationSystem. The data or the solved view is not injected") ||
-           line.starts_with("ProgressPopupSystem. The data or the progress manager is not injected");
+           line.starts_with("ProgressPopupSystem. The data or the progress manager is not injected") ||
+           line.starts_with("DarkModeDetectionSystem. DarkModeData is not injected") ||
+           line.starts_with("DarkModeSwitchSystem. DarkModeData or GameState is not injected");
 }
 
 class GamePipelineTest : public FrameTests::FrameTestFixture {

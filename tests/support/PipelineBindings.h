@@ -42,6 +42,8 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         names.push_back("Assets.Scripts.Views.WinningAnimationData");
         names.push_back("Assets.Scripts.Views.WinningAnimationSystem");
         names.push_back("Crosswords.CrosswordNavigationJumpSystem");
+        names.push_back("Crosswords.DarkModeDetectionSystem");
+        names.push_back("Crosswords.DarkModeSwitchSystem");
         names.push_back("Crosswords.DarkModeData");
     } else {
         names.push_back("Assets.Scripts.Views.OptionsStarsWidget");
