@@ -542,8 +542,8 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
         store->Flush();
     }
     const fs::path firstScene = Folder.Path / "first.json";
-    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--frames", "4", "--dump-scene",
-                                            firstScene.string()}),
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--frames", "4",
+                                            "--dump-scene", firstScene.string()}),
                       LogFile())
                   .ExitCode,
               0)
@@ -560,7 +560,9 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
         scene.Tap("/Header/HelpButton"), "frames 4",
         "shot " + prefix + "-hints.png",
     });
-    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--replay", replay.string()}), LogFile()).ExitCode,
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--replay", replay.string()}),
+                      LogFile())
+                  .ExitCode,
               0)
         << Log();
 }
