@@ -109,13 +109,17 @@ GameObject* WideButton(const char* name, GameObject* parent, float top, const ch
     return button;
 }
 
-void SoundRow(GameObject* card, OptionsView* view, const ScreenPalette& palette) {
+void SoundRow(GameObject* card, OptionsView* view, bool withSilentFace, const ScreenPalette& palette) {
     K::FittedTerm(K::TopStrip("Label", card, 26.0f, 70.0f, 44.0f), "options_sounds", FontFace::Regular, 44, 28,
                   palette.Ink, TextAnchor::MiddleLeft);
     GameObject* row = K::Stretched("Volume", card, 0.0f, 20.0f, 0.0f, 100.0f);
     GameObject* icon = K::Placed("Icon", row, {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {90.0f, 90.0f});
     view->SoundsIconOn = K::Icon(icon, ScreenSprites::Speaker(true), 90.0f, palette.Accent)->GetGameObject();
-    view->SoundsIconOff = K::Icon(icon, ScreenSprites::Speaker(false), 90.0f, palette.SoftInk)->GetGameObject();
+    // Only a game whose options follow the volume with the icon has the silent face.
+    if (withSilentFace) {
+        view->SoundsIconOff = K::Icon(icon, ScreenSprites::Speaker(false), 90.0f, palette.SoftInk)->GetGameObject();
+        view->SoundsIconOff->SetActive(false);
+    }
     GameObject* slider = K::Stretched("Slider", row, 170.0f, 0.0f, 60.0f, 0.0f);
     K::Fill(slider, Engine::Color::Clear(), true);
     GameObject* track = GameObject::CreateUI("Track", slider);
@@ -134,8 +138,9 @@ void SoundRow(GameObject* card, OptionsView* view, const ScreenPalette& palette)
     K::Rounded(fill, palette.Accent, 8);
     GameObject* handleArea = K::Stretched("HandleArea", slider);
     GameObject* handle = K::Placed("Handle", handleArea, {0.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
-    K::ShadowFor(handle, 36, 4.0f);
-    K::Disc(handle, palette.Header);
+    // A ring in the accent colour around a light centre (a shadow would stay behind when it moves).
+    K::Disc(handle, palette.Accent);
+    K::Disc(K::Stretched("Centre", handle, 14.0f, 14.0f, 14.0f, 14.0f), palette.Header);
     auto* control = slider->AddComponent<Engine::Slider>();
     control->FillRect = fillRect;
     control->HandleRect = handle->GetRectTransform();
@@ -161,6 +166,7 @@ void StyleCard(GameObject* card, OptionsView* view, const ScreenPalette& palette
     lightRect->SetSizeDelta({-12.0f, 0.0f});
     lightRect->SetAnchoredPosition({-6.0f, 0.0f});
     view->PreviewImage = light->AddComponent<Engine::Image>();
+    view->PreviewImage->PreserveAspect = true;
     GameObject* dark = GameObject::CreateUI("PreviewImageDarkMode", previews);
     Engine::RectTransform* darkRect = dark->GetRectTransform();
     darkRect->SetAnchorMin({0.62f, 0.0f});
@@ -168,6 +174,7 @@ void StyleCard(GameObject* card, OptionsView* view, const ScreenPalette& palette
     darkRect->SetSizeDelta({-12.0f, 0.0f});
     darkRect->SetAnchoredPosition({6.0f, 0.0f});
     view->PreviewImageDarkMode = dark->AddComponent<Engine::Image>();
+    view->PreviewImageDarkMode->PreserveAspect = true;
     for (int clue = 1; clue <= 3; ++clue)
         for (int font = 1; font <= 3; ++font) {
             const std::string suffix = "clue" + std::to_string(clue) + "-font" + std::to_string(font);
@@ -278,7 +285,7 @@ OptionsView* OptionsScreenBuilder::Build(GameObject* container, const GameProfil
     Header(content, view, palette);
 
     float top = HeaderHeight + 50.0f;
-    SoundRow(Card("SoundCard", content, top, 230.0f, palette), view, palette);
+    SoundRow(Card("SoundCard", content, top, 230.0f, palette), view, profile.HasStyleOptions, palette);
     top += 260.0f;
     GameObject* skip = Card("SkipCard", content, top, 140.0f, palette);
     RowLabel(skip, "options_skip", 230.0f, palette);

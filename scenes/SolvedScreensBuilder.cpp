@@ -138,7 +138,9 @@ void SolvedScreensBuilder::BuildWinningAnimation(GameObject* managers, GameObjec
 
 void SolvedScreensBuilder::BuildProgressPopup(GameObject* managers, GameObject* popups, const ScreenPalette& palette) {
     auto* data = GameObject::Create("ProgressPopupData", managers)->AddComponent<Assets::Scripts::Views::ProgressPopupData>();
-    GameObject* popup = K::Placed("ProgressPopup", popups, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -200.0f}, {520.0f, 150.0f});
+    // The popup shown and hidden holds the card and its shadow, so that both go together.
+    GameObject* holder = K::Stretched("ProgressPopup", popups);
+    GameObject* popup = K::Placed("Card", holder, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -200.0f}, {520.0f, 150.0f});
     K::ShadowFor(popup, 75, 10.0f);
     K::Rounded(popup, palette.Header, 75);
     GameObject* badge = K::Placed("Badge", popup, {0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, 0.0f}, {102.0f, 102.0f});
@@ -149,8 +151,8 @@ void SolvedScreensBuilder::BuildProgressPopup(GameObject* managers, GameObject* 
     data->PercentageSolvedValue = K::Label(K::Placed("Value", popup, {1.0f, 0.5f}, {1.0f, 0.5f}, {-34.0f, 0.0f},
                                                      {150.0f, 100.0f}),
                                            "0%", FontFace::SemiBold, 56, palette.Success, Engine::TextAnchor::MiddleRight);
-    popup->SetActive(false);
-    data->ProgressPopup = popup;
+    holder->SetActive(false);
+    data->ProgressPopup = holder;
 }
 
 Engine::AudioSource* SolvedScreensBuilder::BuildAudio(GameObject* managers) {

@@ -542,8 +542,8 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
         store->Flush();
     }
     const fs::path firstScene = Folder.Path / "first.json";
-    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--frames", "4", "--dump-scene",
-                                            firstScene.string()}),
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--frames", "4",
+                                            "--dump-scene", firstScene.string()}),
                       LogFile())
                   .ExitCode,
               0)
@@ -560,7 +560,9 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
         scene.Tap("/Header/HelpButton"), "frames 4",
         "shot " + prefix + "-hints.png",
     });
-    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--replay", replay.string()}), LogFile()).ExitCode,
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x1920", "--difficulty", "Easy", "--replay", replay.string()}),
+                      LogFile())
+                  .ExitCode,
               0)
         << Log();
 }
@@ -974,6 +976,116 @@ TEST_P(EndToEnd, AGameKilledDuringTheCelebrationOpensTheNextPuzzle) {
         << Log();
     const std::string title = Scene(again).TextOf("/Header/Title");
     EXPECT_EQ(title.substr(0, title.find(" / ")), "Easy \xC2\xB7 2");
+}
+
+TEST_P(EndToEnd, OptionsAreStoredAndUsed) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    const Scene menu = MenuScene();
+    const std::string options = "/OptionsView/Content";
+    const fs::path data = Folder.Path / "data";
+    std::vector<std::string> steps{"frames 4", menu.Tap("/MenuView/Content/Buttons/OptionsButton"), "frames 4",
+                                   menu.Tap(options + "/SkipCard/OnToOff"), "frames 2"};
+    // The volume slider, pressed a quarter of the way along.
+    if (const nlohmann::json* slider = menu.Find(options + "/SoundCard/Volume/Slider")) {
+        const auto& r = (*slider)["rect"];
+        steps.push_back("tap " + std::to_string(r["x"].get<float>() + r["width"].get<float>() * 0.25f) + " " +
+                        std::to_string(r["y"].get<float>() + r["height"].get<float>() * 0.5f));
+        steps.push_back("frames 2");
+    }
+    if (zorvik) {
+        steps.insert(steps.end(), {menu.Tap(options + "/StyleCard/ClueStyles/Choice1"), "frames 2",
+                                   menu.Tap(options + "/StyleCard/FontStyles/Choice3"), "frames 2"});
+    } else {
+        steps.insert(steps.end(), {menu.Tap(options + "/LanguageCard/Languages/GermanButton"), "frames 2"});
+    }
+    const fs::path playing = Folder.Path / "playing.json";
+    steps.insert(steps.end(), {menu.Tap(options + "/Header/BackButton"), "frames 4",
+                               menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
+                               menu.Tap("/DifficultySelectionView/Content/EasyPanel"), "frames 20",
+                               "dump " + playing.string()});
+    const fs::path replay = Folder.Path / "options.txt";
+    WriteReplay(replay, steps);
+    ASSERT_EQ(RunGame(game, Headless(data, {"--replay", replay.string()}), LogFile()).ExitCode, 0) << Log();
+
+    const RunResult prefs = RunGame(game, {"--dump-prefs", "--data-dir", data.string()}, LogFile());
+    ASSERT_EQ(prefs.ExitCode, 0) << Log();
+    const auto stored = ParsePrefs(prefs.Output);
+    auto value = [&](const std::string& member) {
+        const std::string key = "__entity.GameState.__single." + member;
+        return stored.count(key) ? stored.at(key) : std::string("?");
+    };
+    EXPECT_EQ(value("IsSkipCompletedFields"), "__bool.False");
+    ASSERT_NE(value("SoundsVolume"), "?");
+    EXPECT_NEAR(std::stof(value("SoundsVolume")), 0.25f, 0.05f);
+    const Scene scene(playing);
+    if (zorvik) {
+        EXPECT_EQ(value("ClueStyleOptionNumber"), "1");
+        EXPECT_EQ(value("FontStyleOptionNumber"), "3");
+    } else {
+        EXPECT_EQ(value("WasLanguageChanged"), "__bool.True");
+        EXPECT_EQ(value("SelectedLanguage"), "German");
+        EXPECT_EQ(scene.TextOf("/Header/Title").substr(0, 6), "Leicht");
+        // Started again on an English desktop: still German.
+        const Scene again = [&] {
+            const fs::path dump = Folder.Path / "again.json";
+            EXPECT_EQ(RunGame(game, Headless(data, {"--frames", "4", "--dump-scene", dump.string()}), LogFile()).ExitCode,
+                      0);
+            return Scene(dump);
+        }();
+        EXPECT_EQ(again.TextOf("/MenuView/Content/Buttons/PlayButton/Label"), "Spielen");
+    }
+}
+
+// Not run by default: the options screens into docs/screenshots/options, and
+// every screen of ZorvikCrosswords in its dark look into docs/screenshots/dark.
+TEST_P(EndToEnd, DISABLED_WriteOptionsAndDarkScreenshots) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    for (const bool dark : {false, true}) {
+        if (dark && !zorvik) continue;
+        const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / (dark ? "dark" : "options");
+        fs::create_directories(shots);
+        const std::string prefix = (shots / (game.Name + "-")).string();
+        const fs::path data = Folder.Path / (dark ? "dark" : "light");
+        {
+            Puzzles puzzles;
+            std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Easy, 1);
+            std::size_t n = 0;
+            for (const auto& question : crossword->Questions)
+                if (n++ % 2 == 0)
+                    for (LetterCell* cell : question->Word->Cells) cell->PutLetter(cell->CorrectLetter);
+            auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+            const auto [letters, states] = StoredForm(*crossword);
+            store->SetString("__entity.CrosswordState.Easy1.Letters", letters);
+            store->SetString("__entity.CrosswordState.Easy1.LettersState", states);
+            store->Flush();
+        }
+        std::vector<std::string> flags{"--window", "1080x1920"};
+        if (dark) flags.push_back("--dark");
+        const fs::path dump = Folder.Path / "shots-menu.json";
+        std::vector<std::string> look = flags;
+        look.insert(look.end(), {"--frames", "4", "--dump-scene", dump.string()});
+        ASSERT_EQ(RunGame(game, Headless(data, look), LogFile()).ExitCode, 0) << Log();
+        const Scene menu(dump);
+        std::vector<std::string> steps{"frames 80"};
+        if (dark) steps.push_back("shot " + prefix + "menu.png");
+        steps.insert(steps.end(), {menu.Tap("/MenuView/Content/Buttons/OptionsButton"), "frames 4",
+                                   "shot " + prefix + "options.png", "key Escape", "frames 4"});
+        if (dark)
+            steps.insert(steps.end(), {menu.Tap("/MenuView/Content/Buttons/HistoryButton"), "frames 4",
+                                       "shot " + prefix + "history.png", "key Escape", "frames 4",
+                                       menu.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
+                                       "shot " + prefix + "levels.png",
+                                       menu.Tap("/DifficultySelectionView/Content/EasyPanel"), "frames 40",
+                                       "shot " + prefix + "gameplay.png", menu.Tap("/Header/HelpButton"), "frames 4",
+                                       "shot " + prefix + "hints.png"});
+        const fs::path replay = Folder.Path / "shots.txt";
+        WriteReplay(replay, steps);
+        std::vector<std::string> run = flags;
+        run.insert(run.end(), {"--replay", replay.string()});
+        ASSERT_EQ(RunGame(game, Headless(data, run), LogFile()).ExitCode, 0) << Log();
+    }
 }
 
 // Not run by default: the solved screens into docs/screenshots/solved. Easy 1

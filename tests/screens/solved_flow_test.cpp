@@ -150,7 +150,7 @@ TEST_F(SolvedFlow, LumethShowsEveryTenPercentThenMovesOnByItself) {
     TypeEveryAnswer([&] {
         const int current = progress.GetProgressPercentage();
         if (Shown(ProgressPopup) && previous / 10 < current / 10)
-            shown.push_back(Find(ProgressPopup + "/Value")->GetComponent<Engine::Text>()->GetText());
+            shown.push_back(Find(ProgressPopup + "/Card/Value")->GetComponent<Engine::Text>()->GetText());
         previous = current;
     });
     // One popup for every ten passed below a hundred, each rounded down to its ten.
