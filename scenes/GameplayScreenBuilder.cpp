@@ -74,9 +74,10 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
     safe->HasLeftOffset = true;
     safe->HasRightOffset = true;
 
-    // The grid's window: its background takes the drags that miss the cells.
+    // The grid's window: it takes the drags that miss the cells, and shows the
+    // screen's own background (which follows the look) where no cell covers it.
     GameObject* area = FieldArea("FieldScrollRect", content);
-    K::Fill(area, palette.Background, true);
+    K::Fill(area, Engine::Color::Clear(), true);
     area->AddComponent<Engine::RectMask2D>();
     GameObject* field = GameObject::CreateUI("Field", area);
     Engine::RectTransform* fieldRect = field->GetRectTransform();
@@ -106,6 +107,7 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
 
     GameObject* keyboards = K::Stretched("Keyboards", content);
     KeyboardBuilder::BuildAll(keyboards, layout, showJumpKeys);
+    result.Keyboards = keyboards;
     result.VerticalKeyboard = layout.VerticalKeyboard->GetGameObject()->GetComponent<Assets::Scripts::Keyboard>();
 
     layout.ScrollRect = result.FieldScrollRect;

@@ -39,6 +39,7 @@ public:
         Engine::ScrollRect* ScrollView = nullptr;
         Engine::RectTransform* FieldBannerPlaceholder = nullptr;
         Engine::GameObject* Header = nullptr;
+        Engine::GameObject* Keyboards = nullptr;  // the root of the three keyboards
         Engine::Text* Title = nullptr;
         Assets::Scripts::Keyboard* VerticalKeyboard = nullptr;
     };

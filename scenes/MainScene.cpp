@@ -167,8 +167,8 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
 
     // The dark look of every screen (the grid follows its own style).
     if (darkMode != nullptr)
-        DarkModeBuilder::Attach(darkMode, {viewsRoot, screen.View->Content}, screen.View->Content->FindChild("Keyboards"),
-                                {screen.View->Content->FindChild("FieldScrollRect")}, palette, profile.DarkPalette);
+        DarkModeBuilder::Attach(darkMode, {viewsRoot, screen.View->Content}, screen.Keyboards,
+                                {screen.FieldScrollRect->GetGameObject()}, palette, profile.DarkPalette);
 
     layout->ViewsRoot = viewsRoot->GetRectTransform();
     layout->GameplayCanvas = gameplayCanvas->GetRectTransform();
