@@ -36,6 +36,7 @@ GameProfile Zorvik() {
     g.SupportEmail = "support@zorvik-crosswords.example";
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
+    g.Keyboards = {436.0f, 520.0f, 632.0f};
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
     p.Background = Color::FromRgba8(0xE9, 0xEC, 0xF1);
     p.Ink = Color::FromRgba8(0x1F, 0x24, 0x30);
@@ -79,6 +80,7 @@ GameProfile Lumeth() {
     g.SupportEmail = "support@lumeth-crosswords.example";
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
+    g.Keyboards = {426.0f, 570.0f, 680.0f};
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
     p.Background = Color::FromRgba8(0xE6, 0xEF, 0xEC);
     p.Ink = Color::FromRgba8(0x1E, 0x2B, 0x33);
