@@ -29,13 +29,12 @@ Usage: build_lexicon.py [--npm DIR] [--out DIR] [--lang en|de|both]
                         [--editorial DIR] [--reading-list DIR]
 """
 import argparse
+import ctypes
 import gzip
 import json
 import os
 import re
 import sys
-
-import pyphen
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -128,8 +127,9 @@ class Blocklist:
         for b in self.short:
             if not w.startswith(b) and not w.endswith(b):
                 continue
-            if w.startswith(b) and w[len(b):] in self.ENDINGS[self.lang]:
-                return True
+            if w.startswith(b) and (w[len(b):] in self.ENDINGS[self.lang] or
+                                    w[len(b):len(b) + 1] == b[-1:] and w[len(b) + 1:] in self.ENDINGS[self.lang]):
+                return True  # an ending, also after a doubled last letter ("shitty")
             rest = w[len(b):] if w.startswith(b) else w[:-len(b)]
             if len(rest) >= 3 and rest in self.vocabulary:
                 return True
@@ -179,6 +179,8 @@ def gives_away(answer, clue, lang):
         sw = stem(w, lang)
         if sw == sa or (len(sw) >= 4 and sw in a) or (len(sa) >= 4 and sa in w):
             return True
+        if len(sw) >= 3 and a.startswith(sw) or len(sa) >= 3 and w.startswith(sa):
+            return True  # a shared root before a doubled letter: "runs" for RUNNING
         if min(len(a), len(w)) >= 4 and a[:2] == w[:2] and edit_distance_at_most_one(a, w):
             return True
         n = 0
@@ -228,22 +230,73 @@ def clean_clue(text):
 
 # ---------------------------------------------------------------- wrapping
 
+class _HyphenDict(ctypes.Structure):
+    pass
+
+
+_HyphenDict._fields_ = [("lhmin", ctypes.c_char), ("rhmin", ctypes.c_char), ("clhmin", ctypes.c_char),
+                        ("crhmin", ctypes.c_char), ("nohyphen", ctypes.c_char_p), ("nohyphenl", ctypes.c_int),
+                        ("num_states", ctypes.c_int), ("cset", ctypes.c_char * 20), ("utf8", ctypes.c_int),
+                        ("states", ctypes.c_void_p), ("nextlevel", ctypes.POINTER(_HyphenDict))]
+
+
 class Hyphenator:
-    """Legal break points of a word: the points of the language's hyphenation
-    patterns, with at least BREAK_LEFT letters before and BREAK_RIGHT after.
-    Points on a compound boundary (both sides words of the language, the
-    German linking s or n on the first part) come first; for English, whose
-    patterns miss many compound boundaries, such a boundary is a legal point
-    of its own."""
+    """Legal break points of a word: the points of the language's ordinary
+    hyphenation patterns (libhyphen, as the generator's checker reads them),
+    with at least BREAK_LEFT letters before and BREAK_RIGHT after. Points on
+    a compound boundary (both sides words of the language, the German linking
+    s or n on the first part) come first; for English, whose patterns miss
+    many compound boundaries, such a boundary is a legal point of its own."""
 
     LINKS = {"en": ("",), "de": ("", "s", "es", "n", "en", "er", "e")}
 
     def __init__(self, dic, lang, vocabulary):
-        self.pyphen = pyphen.Pyphen(filename=dic, left=BREAK_LEFT, right=BREAK_RIGHT)
+        self.lib = ctypes.CDLL("libhyphen.so.0")
+        self.libc = ctypes.CDLL(None)
+        self.libc.free.argtypes = [ctypes.c_void_p]
+        self.lib.hnj_hyphen_load.restype = ctypes.POINTER(_HyphenDict)
+        self.lib.hnj_hyphen_load.argtypes = [ctypes.c_char_p]
+        self.lib.hnj_hyphen_hyphenate2.argtypes = [ctypes.POINTER(_HyphenDict), ctypes.c_char_p, ctypes.c_int,
+                                                   ctypes.c_char_p, ctypes.c_char_p, ctypes.c_void_p,
+                                                   ctypes.c_void_p, ctypes.c_void_p]
+        d = self.lib.hnj_hyphen_load(dic.encode())
+        if not d:
+            raise SystemExit("cannot load hyphenation patterns " + dic)
+        with open(dic, "rb") as f:
+            self.encoding = "latin-1" if f.readline().startswith(b"ISO8859-1") else "utf-8"
+        # Two-level pattern files guess compound boundaries in their first
+        # level; only the ordinary patterns of the next level decide.
+        self.dict = d.contents.nextlevel if d.contents.nextlevel else d
         self.lang = lang
         self.vocabulary = vocabulary
         self.cache = {}
         self.parts = {}
+
+    def pattern_points(self, word):
+        low = word.lower()
+        data = low.encode(self.encoding, errors="replace")
+        buf = ctypes.create_string_buffer(len(data) + 5)
+        rep, pos, cut = ctypes.c_void_p(), ctypes.c_void_p(), ctypes.c_void_p()
+        self.lib.hnj_hyphen_hyphenate2(self.dict, data, len(data), buf, None, ctypes.byref(rep),
+                                       ctypes.byref(pos), ctypes.byref(cut))
+        if rep.value:
+            # Breaks that change the spelling are never used.
+            reps = ctypes.cast(rep, ctypes.POINTER(ctypes.c_void_p))
+            for b in range(len(data)):
+                if reps[b]:
+                    buf[b] = b"0"
+                    self.libc.free(ctypes.c_void_p(reps[b]))
+            for p in (rep, pos, cut):
+                self.libc.free(p)
+        points, chars = [], 0
+        ends = []  # character count after each byte that ends a character
+        for i, ch in enumerate(low):
+            n = len(ch.encode(self.encoding, errors="replace"))
+            ends.extend([None] * (n - 1) + [i + 1])
+        for b in range(len(data) - 1):
+            if buf.raw[b] & 1 and ends[b] is not None:  # odd digits mark a break after byte b
+                points.append(ends[b])
+        return set(points)
 
     def is_part(self, low):
         """A word of the language, or a compound of such words."""
@@ -266,7 +319,7 @@ class Hyphenator:
         """(point, on a compound boundary) pairs, in word order."""
         if word in self.cache:
             return self.cache[word]
-        pattern = set(self.pyphen.positions(word))
+        pattern = self.pattern_points(word)
         compound = self.compound_points(word)
         legal = pattern | compound if self.lang == "en" else pattern
         out = [(p, p in compound) for p in sorted(legal) if p >= BREAK_LEFT and len(word) - p >= BREAK_RIGHT]
@@ -732,14 +785,13 @@ def english(npm, out, editorial, reading_list):
                 info["candidates"].append(text[0].upper() + text[1:])
 
     decisions = load_decisions(editorial, "en")
-    hyph = Hyphenator(HYPHEN_EN, "en", set(scowl) | american)
-    german_words = set()
-    if os.path.exists(NGERMAN):
-        german_words = set(w.lower() for w in load_lines(NGERMAN))
+    hyph = Hyphenator(HYPHEN_EN, "en", american)
+    german_words = set(w.lower() for w in load_lines(NGERMAN))
+    american_all = set(w.lower() for w in load_lines(AMERICAN))
 
     def foreign(w):
         low = w.lower()
-        return not known(low) and low in german_words
+        return low not in american_all and low in german_words
 
     def known_clue_word(w):
         b = band_of(w.lower())
@@ -944,7 +996,13 @@ def german(npm, out, editorial, reading_list):
     def known_clue_word(w):
         return real_word(w) or w.lower() in dictionary or bool(hyph.compound_points(w))
 
-    check = make_clue_filter("de", blocklist, denylist, known_clue_word, english_looking, brand_word)
+    american_all = set(w.lower() for w in load_lines(AMERICAN))
+
+    def foreign(w):
+        low = w.lower()
+        return low not in dictionary and low in american_all
+
+    check = make_clue_filter("de", blocklist, denylist, known_clue_word, foreign, brand_word)
     entries = build_entries("de", source, decisions, check, hyph)
     path = os.path.join(out, "german.tsv")
     write_lexicon(path, entries)
