@@ -23,7 +23,8 @@ the automatic filters below run on top of the editorial decisions, so a pair
 either of them rejects stays out.
 
 With --reading-list DIR it also writes, per language, the answers of the read
-core that have no decision yet, in the editors' input format.
+core (the common bands, and the short answers of every band that dense grids
+need) that have no decision yet, in the editors' input format.
 
 Usage: build_lexicon.py [--npm DIR] [--out DIR] [--lang en|de|both]
                         [--editorial DIR] [--reading-list DIR]
@@ -802,8 +803,9 @@ def english(npm, out, editorial, reading_list):
     path = os.path.join(out, "english.tsv")
     write_lexicon(path, entries)
     if reading_list:
+        # The common bands, and the short words dense grids need from every band.
         write_reading_list(os.path.join(reading_list, "en.tsv"), source, decisions,
-                           lambda a, band: band <= 2 or band == 3 and len(a) <= 5)
+                           lambda a, band: band <= 2 or len(a) <= 5)
     return path, len(entries)
 
 
@@ -1007,7 +1009,8 @@ def german(npm, out, editorial, reading_list):
     path = os.path.join(out, "german.tsv")
     write_lexicon(path, entries)
     if reading_list:
-        write_reading_list(os.path.join(reading_list, "de.tsv"), source, decisions, lambda a, band: band <= 3)
+        write_reading_list(os.path.join(reading_list, "de.tsv"), source, decisions,
+                           lambda a, band: band <= 3 or len(a) <= 5)
     return path, len(entries)
 
 

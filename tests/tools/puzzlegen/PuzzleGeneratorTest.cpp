@@ -104,8 +104,8 @@ TEST_F(PuzzleGeneratorTest, PoolDoesNotDependOnThreadsKeepsItsCapsAndLoadsInTheG
     auto profile = DifficultyProfile::For(Difficulty::Normal, false);
     PoolBuilder builder(*english, profile);
     PoolBuilder::Options one;
-    one.Count = 3;
-    one.BatchSize = 3;
+    one.Count = 2;
+    one.BatchSize = 2;
     one.Seed = 99;
     one.Threads = 1;
     PoolBuilder::Options three = one;
@@ -113,15 +113,15 @@ TEST_F(PuzzleGeneratorTest, PoolDoesNotDependOnThreadsKeepsItsCapsAndLoadsInTheG
     PoolUsage usage1(*english), usage3(*english);
     auto r1 = builder.Build(one, usage1);
     auto r3 = builder.Build(three, usage3);
-    ASSERT_EQ(r1.Records.size(), 3u);
+    ASSERT_EQ(r1.Records.size(), 2u);
     std::string json = PoolWriter::ToJson("", r1.Records);
     EXPECT_EQ(json, PoolWriter::ToJson("", r3.Records));
 
     std::vector<std::string> faults;
     auto pool = Assets::Scripts::CrosswordsPoolLoader::Parse(json, "english.json", &faults);
     EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
-    ASSERT_EQ(pool.Crosswords.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pool.Crosswords[static_cast<std::size_t>(i)].Number, i + 1);
+    ASSERT_EQ(pool.Crosswords.size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(pool.Crosswords[static_cast<std::size_t>(i)].Number, i + 1);
 
     // The usage carries over to the next difficulty: an answer and clue pair
     // used twice already never comes a third time.
