@@ -20,9 +20,13 @@ std::string Key(const std::string& text) {
 ClueChooser::ClueChooser(const Lexicon& lexicon, const DifficultyProfile& profile)
     : _lexicon(lexicon), _profile(profile) {}
 
-bool ClueChooser::HasClue(const Lexicon::Entry& entry) const {
-    return std::any_of(entry.Clues.begin(), entry.Clues.end(),
-                       [&](const Lexicon::Clue& c) { return _profile.ClueKinds.find(c.Kind) != std::string::npos; });
+bool ClueChooser::HasClue(int entry, const PoolUsage* usage) const {
+    const auto& clues = _lexicon.Entries()[static_cast<std::size_t>(entry)].Clues;
+    for (std::size_t k = 0; k < clues.size(); ++k) {
+        if (_profile.ClueKinds.find(clues[k].Kind) == std::string::npos) continue;
+        if (!usage || usage->PairUses(entry, static_cast<int>(k)) < PoolUsage::MaxPairUses) return true;
+    }
+    return false;
 }
 
 std::vector<const Lexicon::Clue*> ClueChooser::Ranked(int entryIndex, std::mt19937_64& rng, const PoolUsage* usage) const {

@@ -28,8 +28,8 @@ public:
                                                             std::mt19937_64& rng,
                                                             const PoolUsage* usage = nullptr) const;
 
-    // True when the entry has a clue this difficulty allows.
-    bool HasClue(const Lexicon::Entry& entry) const;
+    // True when the entry has a clue this difficulty allows that the pool has not used up.
+    bool HasClue(int entry, const PoolUsage* usage) const;
 
 private:
     std::vector<const Lexicon::Clue*> Ranked(int entry, std::mt19937_64& rng, const PoolUsage* usage) const;

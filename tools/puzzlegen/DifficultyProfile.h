@@ -31,7 +31,7 @@ public:
     double MaxThreeLetterShare = 1.0;
     // The crossed shares patterns aim at, densest first: each one gets an
     // equal share of the attempts before the next, lower one is tried.
-    std::vector<double> CrossedAims{0.85, 0.80, 0.75};
+    std::vector<double> CrossedAims{0.84, 0.80, 0.75};
     // Three-letter slots per puzzle: a language with few short words runs
     // out of fresh ones across a pool otherwise.
     int MaxThreeLetterRuns = 8;

@@ -14,7 +14,7 @@ class PoolUsage {
 public:
     static constexpr int MaxPairUses = 2;
     // Short words are few, so they may come back more often than long ones.
-    static int MaxAnswerUses(int length) { return length <= 2 ? 12 : length == 3 ? 8 : 5; }
+    static int MaxAnswerUses(int length) { return length <= 2 ? 15 : length == 3 ? 10 : 8; }
 
     PoolUsage() = default;
     explicit PoolUsage(const Lexicon& lexicon);

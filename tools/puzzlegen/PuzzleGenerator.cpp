@@ -35,7 +35,7 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
         int used = usage ? usage->AnswerUses(id) : 0;
         int cap = PoolUsage::MaxAnswerUses(static_cast<int>(entry.Answer.size()));
         double r = noise(rng);
-        if (cost < 0 || used >= cap || entry.Level > _profile.Level || !clues.HasClue(entry)) continue;
+        if (cost < 0 || used >= cap || entry.Level > _profile.Level || !clues.HasClue(id, usage)) continue;
         // The noise spreads the seeds of one batch over different words, so
         // that puzzles built side by side rarely use up the same answers.
         words.emplace_back(id, cost + 1.0 * used + (used + 1 >= cap ? 3.0 : 0.0) + 3.0 * r);

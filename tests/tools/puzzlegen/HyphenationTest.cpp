@@ -12,6 +12,10 @@
 
 using PuzzleGen::Hyphenation;
 
+// libhyphen keeps a few pattern strings of every file it loads until the
+// process ends; they are the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libhyphen.so\n"; }
+
 namespace {
 
 bool Allows(const Hyphenation& h, const char* word, int at) {
