@@ -99,7 +99,7 @@ bool ContentChecker::BadBreak(const std::string& clue) const {
 
 void ContentChecker::CheckClue(const CrosswordData& record, const QuestionData& q, Report& report) const {
     auto fault = [&](const char* kind) { report.Faults.push_back({kind, Where(record, q)}); };
-    const std::string plain = ClueRules::Unwrap(WithoutAbbreviationMark(q.Question));
+    const std::string plain = WithoutAbbreviationMark(ClueRules::Unwrap(q.Question));
     const bool german = _sources.German;
 
     if (_sources.Blocklist.BlocksWord(q.Answer) || _sources.Blocklist.BlocksText(plain)) fault(kUnsafe);
@@ -138,7 +138,7 @@ ContentChecker::Report ContentChecker::Check(const std::vector<CrosswordData>& p
         int three = 0;
         for (const auto& q : record.Questions) {
             CheckClue(record, q, report);
-            const std::string key = Lower(ClueRules::Unwrap(WithoutAbbreviationMark(q.Question)));
+            const std::string key = Lower(WithoutAbbreviationMark(ClueRules::Unwrap(q.Question)));
             ++answerUses[q.Answer];
             if (++pairUses[{q.Answer, key}] == PoolUsage::MaxPairUses + 1)
                 report.Faults.push_back({kPairCap, Where(record, q)});

@@ -52,7 +52,7 @@ public:
 
     Report Check(const std::vector<Assets::Scripts::CrosswordModel::CrosswordData>& pool) const;
 
-    // The clue without the abbreviation mark the lexicon adds (" (abbr.)" / " (Abk.)").
+    // The unwrapped clue without the abbreviation mark the lexicon adds (" (abbr.)" / " (Abk.)").
     static std::string WithoutAbbreviationMark(const std::string& clue);
     static bool HasAbbreviationMark(const std::string& clue);
 

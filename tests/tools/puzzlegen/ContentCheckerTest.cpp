@@ -145,7 +145,7 @@ TEST(ContentCheckerTest, AbbreviationMarkIsPartOfTheClueNotOfTheDecision) {
     EXPECT_EQ(ContentChecker::WithoutAbbreviationMark("Kindertagesstätte (Abk.)"), "Kindertagesstätte");
     Fixture f(std::string("XE\tnormal,abbr\t\tFormer partner=d\n") + kDecisions);
     auto pool = std::vector<CrosswordData>{Small(Difficulty::Normal)};
-    pool[0].Questions[3].Question = "Former +partner (abbr.)";
+    pool[0].Questions[3].Question = "Former +partner +(abbr.)";  // the mark on a line of its own
     auto r = f.Check(pool);
     EXPECT_EQ(r.Counts["abbreviation without its mark"], 0);
     EXPECT_EQ(r.Counts["answer or clue no editor accepted"], 0);
