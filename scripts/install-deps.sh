@@ -18,6 +18,8 @@ PACKAGES=(
   libfontconfig-dev fonts-inter fonts-comic-neue fonts-dejavu-core
   # the desktop's colour scheme (desktop portal on the session bus)
   libdbus-1-dev
+  # the puzzle generator's line breaks (hyphenation patterns) and its word checks
+  libhyphen-dev hyphen-en-us hyphen-de wamerican wngerman
   # the icon painter and the install test's PNG check
   libpng-dev
   # validators of the desktop entries and the AppStream metadata

@@ -944,6 +944,16 @@ TEST_P(EndToEnd, AGameKilledDuringTheCelebrationOpensTheNextPuzzle) {
     std::unique_ptr<Crossword> first = puzzles.Build(Difficulty::Easy, 1);
     ASSERT_TRUE(first);
     const fs::path data = Folder.Path / "data";
+    // Every letter but the last one stored right, as a game does while it is played.
+    const std::vector<LetterCell*> cells = first->GetLetterCells();
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) cells[i]->PutLetter(cells[i]->CorrectLetter);
+    {
+        auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);
+        const auto [letters, states] = StoredForm(*first);
+        store->SetString("__entity.CrosswordState.Easy1.Letters", letters);
+        store->SetString("__entity.CrosswordState.Easy1.LettersState", states);
+        store->Flush();
+    }
     const fs::path look = Folder.Path / "look.json";
     ASSERT_EQ(RunGame(game, Headless(Folder.Path / "look", {"--difficulty", "Easy", "--frames", "4", "--dump-scene",
                                                             look.string()}),
@@ -952,9 +962,9 @@ TEST_P(EndToEnd, AGameKilledDuringTheCelebrationOpensTheNextPuzzle) {
               0)
         << Log();
     const Scene scene(look);
-    std::vector<std::string> steps{"frames 4"};
-    const std::vector<std::string> typing = TypeEveryAnswer(scene, *first);
-    steps.insert(steps.end(), typing.begin(), typing.end());
+    const LetterCell* last = cells.back();
+    std::vector<std::string> steps{"frames 4", scene.TapCell(last->X, last->Y, first->Width, first->Height), "frames 2",
+                                   "key " + last->CorrectLetter};
     const fs::path marker = Folder.Path / "solved.json";
     // Solved: the marker is written, then the game runs on until it is killed.
     steps.insert(steps.end(), {"frames 2", "dump " + marker.string(), "wait 3600"});
@@ -963,7 +973,7 @@ TEST_P(EndToEnd, AGameKilledDuringTheCelebrationOpensTheNextPuzzle) {
     std::string command = "env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 '" + game.Executable +
                           "' --headless --data-dir '" + data.string() + "' --difficulty Easy --replay '" +
                           replay.string() + "' 2>>'" + LogFile().string() + "' & pid=$!; for i in $(seq 600); do [ -f '" +
-                          marker.string() + "' ] && break; sleep 0.05; done; kill -9 $pid; wait $pid 2>/dev/null; true";
+                          marker.string() + "' ] && break; sleep 0.1; done; kill -9 $pid; wait $pid 2>/dev/null; true";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(fs::exists(marker)) << Log();
 
