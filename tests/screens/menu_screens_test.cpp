@@ -109,10 +109,8 @@ TEST_P(MenuScreens, ADifficultyWithEveryPuzzleSolvedShowsItAndCannotBeOpened) {
     // One past the last, and further past it as a skip on the last puzzle once left it.
     for (std::int32_t current : {total + 1, total + 3}) {
         SCOPED_TRACE(current);
-        StoreNumber("English", Difficulty::Normal, current);
-        GameState::ResetInstanceForTests();
-        OpenAtMenu(GetParam());
-        Tap(MenuContent + "/Buttons/PlayButton");
+        GameState::Instance().NumberProgress().NormalNumber = current;
+        Tap(MenuContent + "/Buttons/PlayButton");  // the panels are bound on every show
         const std::string panel = LevelsContent + "/NormalPanel";
         EXPECT_EQ(TextAt(panel + "/Number/NumberText"), "0");
         if (GetParam() == TargetGame::ZorvikCrosswords) {
@@ -126,6 +124,7 @@ TEST_P(MenuScreens, ADifficultyWithEveryPuzzleSolvedShowsItAndCannotBeOpened) {
         EXPECT_TRUE(Shown(LevelsContent));
         EXPECT_FALSE(Shown(GameplayContent));
         EXPECT_EQ(Open(), nullptr);
+        Key(KeyCode::Escape);
     }
 }
 
@@ -172,18 +171,17 @@ TEST_F(LumethPanelBackgrounds, OneTwoOrThreeDigits) {
         std::int32_t Left;
         int Background;
     };
+    OpenAtMenu(TargetGame::LumethCrosswords);
+    const std::int32_t total = Catalogue().GetTotalCrosswords(Difficulty::Easy);
+    ASSERT_GE(total, 100);
     for (Case c : {Case{9, 0}, {10, 1}, {99, 1}, {100, 2}}) {
         SCOPED_TRACE(c.Left);
-        OpenAtMenu(TargetGame::LumethCrosswords);
-        const std::int32_t total = Catalogue().GetTotalCrosswords(Difficulty::Easy);
-        ASSERT_GE(total, 100);
-        StoreNumber("English", Difficulty::Easy, total - c.Left + 1);
-        GameState::ResetInstanceForTests();
-        OpenAtMenu(TargetGame::LumethCrosswords);
+        GameState::Instance().NumberProgress().EasyNumber = total - c.Left + 1;
         Tap(MenuContent + "/Buttons/PlayButton");
         EXPECT_EQ(TextAt(LevelsContent + "/EasyPanel/Number/NumberText"), std::to_string(c.Left));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Shown(LevelsContent + "/EasyPanel/Number/NumberBG" + std::to_string(i + 1)), i == c.Background) << i;
+        Key(KeyCode::Escape);
     }
 }
 
