@@ -1,5 +1,7 @@
 # Shared compiler settings: strict warnings and the sanitizer build.
 if(CW_SANITIZE)
+  # Lets the few tests that are too slow under the sanitizers step aside there.
+  add_compile_definitions(CW_SANITIZED=1)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
@@ -11,13 +13,17 @@ function(cw_set_warnings target)
   endif()
 endfunction()
 
-# cw_add_test(<name> SOURCES ... [LIBS ...]): one GoogleTest executable registered with CTest.
+# cw_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds]): one GoogleTest
+# executable registered with CTest; each test may take 120 s unless told otherwise.
 function(cw_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   cw_set_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT ${ARG_TIMEOUT})
 endfunction()

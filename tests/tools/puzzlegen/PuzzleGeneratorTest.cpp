@@ -104,6 +104,9 @@ TEST_F(PuzzleGeneratorTest, SameSeedSamePuzzleAndUsedUpAnswersStayOut) {
 }
 
 TEST_F(PuzzleGeneratorTest, PoolDoesNotDependOnThreadsKeepsItsCapsAndLoadsInTheGame) {
+#ifdef CW_SANITIZED
+    GTEST_SKIP() << "three pools take minutes in the sanitizer build; the other generator tests run there";
+#endif
     auto profile = DifficultyProfile::For(Difficulty::Normal, false);
     PoolBuilder builder(*english, profile);
     PoolBuilder::Options one;
