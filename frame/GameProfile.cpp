@@ -34,6 +34,8 @@ GameProfile Zorvik() {
     g.HasStyleOptions = true;
     g.HasRatingAndLanguageOptions = false;
     g.SupportEmail = "support@zorvik-crosswords.example";
+    g.OnlineCheckUrl = "https://www.zorvik-crosswords.example/";
+    g.OnlineCheckSeconds = 5.0f;
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
@@ -77,6 +79,8 @@ GameProfile Lumeth() {
     g.HasStyleOptions = false;
     g.HasRatingAndLanguageOptions = true;
     g.SupportEmail = "support@lumeth-crosswords.example";
+    g.OnlineCheckUrl = "https://www.lumeth-crosswords.example/";
+    g.OnlineCheckSeconds = 5.0f;
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
