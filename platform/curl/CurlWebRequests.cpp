@@ -78,7 +78,8 @@ WebResult ResultOfCurlError(CURLcode code) {
 
 }  // namespace
 
-CurlWebRequests::CurlWebRequests(WebUrlPolicy policy) : _policy(policy) {
+CurlWebRequests::CurlWebRequests(WebUrlPolicy policy, std::string trustedCertificatesFile)
+    : _policy(policy), _trustedCertificatesFile(std::move(trustedCertificatesFile)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = curl_multi_init();
     _worker = std::thread([this] { RunWorker(); });
@@ -118,7 +119,7 @@ AsyncResult<WebResponse> CurlWebRequests::Get(const WebRequest& request) {
 namespace {
 
 // Sets up the transfer of the job's current address and adds it to `multi`.
-void StartTransfer(CURLM* multi, Job& job, bool allowHttp) {
+void StartTransfer(CURLM* multi, Job& job, bool allowHttp, const std::string& trustedCertificatesFile) {
     job.Body.clear();
     job.TooLarge = false;
     job.ErrorText[0] = '\0';
@@ -130,6 +131,7 @@ void StartTransfer(CURLM* multi, Job& job, bool allowHttp) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!trustedCertificatesFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificatesFile.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.Request.ConnectTimeoutSeconds * 1000.0));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, MillisecondsUntil(job.Deadline));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.Request.MaxBodyBytes));
@@ -156,7 +158,7 @@ void CurlWebRequests::RunWorker() {
             std::lock_guard lock(_mutex);
             if (_stopping) break;
             for (auto& job : _incoming) {
-                StartTransfer(_multi, *job, allowHttp);
+                StartTransfer(_multi, *job, allowHttp, _trustedCertificatesFile);
                 active.push_back(std::move(job));
             }
             _incoming.clear();
@@ -196,7 +198,7 @@ void CurlWebRequests::RunWorker() {
                 } else {
                     ++job->Redirects;
                     job->CurrentUrl = redirect;
-                    StartTransfer(_multi, *job, allowHttp);
+                    StartTransfer(_multi, *job, allowHttp, _trustedCertificatesFile);
                     active.push_back(std::move(job));
                     continue;
                 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,7 +28,9 @@ namespace Engine {
 class CurlWebRequests final : public IWebRequests {
 public:
     // Call on the main thread before any other thread uses libcurl.
-    explicit CurlWebRequests(WebUrlPolicy policy = WebUrlPolicy());
+    // `trustedCertificatesFile`: a PEM file to trust instead of the system's
+    // certificate store (tests with their own TLS server); empty in a game.
+    explicit CurlWebRequests(WebUrlPolicy policy = WebUrlPolicy(), std::string trustedCertificatesFile = {});
     ~CurlWebRequests() override;
     CurlWebRequests(const CurlWebRequests&) = delete;
     CurlWebRequests& operator=(const CurlWebRequests&) = delete;
@@ -41,6 +44,7 @@ private:
     void RunWorker();
 
     WebUrlPolicy _policy;
+    std::string _trustedCertificatesFile;
     CURLM* _multi = nullptr;
     std::mutex _mutex;
     std::vector<std::unique_ptr<Job>> _incoming;

@@ -132,7 +132,7 @@ TEST_F(CurlWebRequestsTest, TheShippedPolicySendsNothingButHttps) {
     EXPECT_EQ(_server.Hits("/good"), 0);
 }
 
-TEST(CurlWebRequestsTlsTest, AServerWhoseCertificateIsNotTrustedIsNotTalkedTo) {
+TEST(CurlWebRequestsTlsTest, TheServersCertificateIsVerifiedAndAnUntrustedOneEndsTheRequest) {
     const auto folder = std::filesystem::temp_directory_path() / ("cw_tls_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string cert = (folder / "cert.pem").string();
@@ -147,10 +147,22 @@ TEST(CurlWebRequestsTlsTest, AServerWhoseCertificateIsNotTrustedIsNotTalkedTo) {
         LocalHttpServer server;
         ASSERT_TRUE(server.StartTls(cert, key));
         CurlWebRequests web;
-        auto result = web.Get(To(server.Url("/good")));
-        ASSERT_TRUE(Await(result));
-        EXPECT_EQ(result.Result().Result, WebResult::ConnectionError) << result.Result().Error;
+        auto untrusted = web.Get(To(server.Url("/good")));
+        ASSERT_TRUE(Await(untrusted));
+        EXPECT_EQ(untrusted.Result().Result, WebResult::ConnectionError) << untrusted.Result().Error;
         EXPECT_EQ(server.Hits("/good"), 0);
+
+        CurlWebRequests trusting(WebUrlPolicy(), cert);
+        auto trusted = trusting.Get(To(server.Url("/good")));
+        ASSERT_TRUE(Await(trusted));
+        EXPECT_TRUE(trusted.Result().Succeeded()) << trusted.Result().Error;
+        EXPECT_EQ(trusted.Result().Body, LocalHttpServer::GoodJson);
+        // The same server under a name its certificate does not hold.
+        const std::string byName = "https://localhost:" + std::to_string(server.Port()) + "/good";
+        auto wrongHost = trusting.Get(To(byName));
+        ASSERT_TRUE(Await(wrongHost));
+        EXPECT_EQ(wrongHost.Result().Result, WebResult::ConnectionError) << wrongHost.Result().Error;
+        EXPECT_EQ(server.Hits("/good"), 1);
     }
     std::filesystem::remove_all(folder);
 }
