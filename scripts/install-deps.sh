@@ -20,6 +20,8 @@ PACKAGES=(
   libdbus-1-dev
   # the icon painter and the install test's PNG check
   libpng-dev
+  # the tests' local web server (cpp-httplib) and its self-signed TLS certificate
+  libcpp-httplib-dev openssl
   # validators of the desktop entries and the AppStream metadata
   desktop-file-utils appstream
   # screenshots on a desktop without a display
