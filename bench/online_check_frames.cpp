@@ -1,11 +1,12 @@
 // The frames of a running game while its online check waits on the network.
 // The main scene of ZorvikCrosswords is built headlessly on the menu and runs
 // frame after frame, 1/60 s apart on the frame clock, as fast as it can; every
-// five seconds of that clock the check asks the web. With no network (the
+// five seconds of that clock the check asks the web (frames run faster than
+// the wall clock, so a quick answer still spans many frames). With no network (the
 // baseline) nothing is sent; in the other runs every request goes through
 // the libcurl back end to a local server that answers well, never answers,
 // trickles a byte a second, sends 50 MB, or is not there. "max_frame_us" is
-// the slowest frame seen; "checks" the requests the server received.
+// the slowest frame after the first second; "checks" the requests the server received.
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,9 @@ void FramesWhileChecking(benchmark::State& state, const char* path) {
         const auto start = std::chrono::steady_clock::now();
         Engine::UiFrame::Begin(1080, 1920);
         Engine::FrameDriver::Tick(now);
-        slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        // The first second builds and lays out the scene: counted in the mean, not in the slowest frame.
+        const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        if (now > 1.0) slowest = std::max(slowest, micros);
     }
     state.counters["max_frame_us"] = slowest;
     state.counters["frame_clock_s"] = now;
