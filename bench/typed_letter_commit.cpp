@@ -5,9 +5,12 @@
 // progress looks for a solved crossword. Next to it, a bare commit of the same
 // record through the preference mapper on the same database. The main scene
 // of ZorvikCrosswords is built headlessly, as the game builds it, on an Easy
-// puzzle.
+// puzzle. A third run types while another process holds the database's write
+// lock: what one letter costs the frame then (the store waits a few
+// milliseconds, keeps the letter pending and tries again at the next flush).
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -54,7 +57,8 @@ class RunningGame {
 public:
     RunningGame() {
         Engine::Log::SetEchoToStderr(false);
-        auto store = std::make_unique<Engine::SqlitePreferenceStore>(_folder.File());
+        _file = _folder.File();
+        auto store = std::make_unique<Engine::SqlitePreferenceStore>(_file);
         Persistent = store->IsPersistent();
         _previousStore = Engine::PlayerPrefs::Install(std::move(store));
         Engine::World::Reset();
@@ -63,7 +67,8 @@ public:
         Assets::Scripts::Build::BuildTargetsPool::UnloadForTests();
         Assets::Scripts::Build::BuildTargetsPool::SetResourceFolder("targets/ZorvikCrosswords");
         Engine::SceneManager::RegisterScene(Crosswords::Scenes::MainScene::BuildIndex, "Main", [](Engine::Scene& scene) {
-            Crosswords::Scenes::MainScene::Build(scene, Assets::Scripts::Build::TargetGame::ZorvikCrosswords);
+            Crosswords::Scenes::MainScene::Build(scene, Assets::Scripts::Build::TargetGame::ZorvikCrosswords,
+                                                 Assets::Scripts::Difficulty::Easy);
         });
         Engine::SceneManager::LoadScene(Crosswords::Scenes::MainScene::BuildIndex);
         Engine::UiFrame::Begin(1080, 1920);
@@ -86,11 +91,14 @@ public:
     Assets::Scripts::Keyboard* Keyboard() const { return Injector->Get<Crosswords::LayoutData>()->Keyboards.front(); }
     Assets::Scripts::CrosswordSelection* Selection() const { return Injector->Get<Assets::Scripts::CrosswordSelection>(); }
 
+    const std::filesystem::path& File() const { return _file; }
+
     bool Persistent = false;
     Injection::Injector* Injector = nullptr;
 
 private:
     TemporaryFolder _folder;
+    std::filesystem::path _file;
     std::unique_ptr<Engine::IPreferenceStore> _previousStore;
 };
 
@@ -120,6 +128,41 @@ void TypedLetterUntilCommitted(benchmark::State& state) {
     if (cell->State != Assets::Scripts::CrosswordModel::LetterCellState::Answered) state.SkipWithError("no letter typed");
 }
 BENCHMARK(TypedLetterUntilCommitted)->UseRealTime();
+
+void TypedLetterWhileAnotherProcessHoldsTheLock(benchmark::State& state) {
+    RunningGame game;
+    Crossword* crossword = game.Open();
+    if (!game.Persistent || crossword == nullptr) {
+        state.SkipWithError("no game on a database file");
+        return;
+    }
+    sqlite3* other = nullptr;
+    if (sqlite3_open(game.File().c_str(), &other) != SQLITE_OK ||
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(other);
+        state.SkipWithError("cannot hold the write lock");
+        return;
+    }
+    auto* word = crossword->Questions.front()->Word;
+    LetterCell* cell = word->Cells.front();
+    const std::string letters[2] = {cell->CorrectLetter == "X" ? "Y" : "X", cell->CorrectLetter == "Q" ? "W" : "Q"};
+    std::size_t i = 0;
+    double now = 1.0 / 60.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        now += 1.0 / 60.0;
+        Engine::UiFrame::Begin(1080, 1920);
+        Engine::FrameDriver::Tick(now);
+        game.Selection()->SelectLetterCellAndWord(cell, word);
+        state.ResumeTiming();
+        game.Keyboard()->OnLetterKeyClicked(letters[i++ & 1]);
+    }
+    const bool pending = Engine::PlayerPrefs::Store().Status().Problem == Engine::StoreProblem::Busy;
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    if (!pending) state.SkipWithError("the lock did not hold the letters back");
+}
+BENCHMARK(TypedLetterWhileAnotherProcessHoldsTheLock)->UseRealTime();
 
 void BareCommitOfTheSameRecord(benchmark::State& state) {
     RunningGame game;

@@ -23,21 +23,76 @@ using CrosswordModel::CrosswordData;
 using CrosswordModel::QuestionData;
 using CrosswordModel::QuestionDirection;
 
-// Reports faults in one fixed form: "CrosswordsPool. <file>: <text>."
+// Reports faults in one fixed form: "CrosswordsPool. <file>: <text>." Record
+// refusals past the first MaxReportedRecords are only counted, for one closing line.
 class Refusals {
 public:
     Refusals(std::string_view fileName, std::vector<std::string>* faults) : _fileName(fileName), _faults(faults) {}
+    ~Refusals() {
+        if (_unreported > 0)
+            Add("and " + std::to_string(_unreported) + " more record" + (_unreported == 1 ? "" : "s") + " refused");
+    }
+    Refusals(const Refusals&) = delete;
+    Refusals& operator=(const Refusals&) = delete;
 
     void Add(const std::string& text) {
         std::string line = "CrosswordsPool. " + _fileName + ": " + text + ".";
         Engine::Log::Error(line);
         if (_faults != nullptr) _faults->push_back(std::move(line));
     }
+    void AddRecord(const std::string& text) {
+        if (_records++ < CrosswordsPoolLoader::MaxReportedRecords)
+            Add(text);
+        else
+            ++_unreported;
+    }
 
 private:
     std::string _fileName;
     std::vector<std::string>* _faults;
+    std::size_t _records = 0;
+    std::size_t _unreported = 0;
 };
+
+// A short, flat description of a value for a fault text: never the whole value,
+// never a walk through its insides.
+std::string Quote(const json& value) {
+    constexpr std::size_t Shown = 40;
+    switch (value.type()) {
+        case json::value_t::object: return "an object";
+        case json::value_t::array: return "a list";
+        case json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            if (text.size() <= Shown) return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+            std::size_t cut = Shown;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+            return json(text.substr(0, cut)).dump(-1, ' ', false, json::error_handler_t::replace) + "... (" +
+                   std::to_string(text.size()) + " bytes)";
+        }
+        default: return value.dump();  // a number, true, false or null
+    }
+}
+
+// The deepest nesting of lists and objects in a JSON text, strings skipped;
+// one pass, before the parser sees the text.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 std::optional<std::int32_t> ReadInt(const json& object, const char* name, std::string& fault) {
     auto it = object.find(name);
@@ -54,7 +109,7 @@ std::optional<std::int32_t> ReadInt(const json& object, const char* name, std::s
         const auto value = it->get<std::int64_t>();
         if (value >= min && value <= max) return static_cast<std::int32_t>(value);
     }
-    fault = std::string(name) + " is " + it->dump() + ", not a 32-bit whole number";
+    fault = std::string(name) + " is " + Quote(*it) + ", not a 32-bit whole number";
     return std::nullopt;
 }
 
@@ -65,7 +120,7 @@ std::optional<std::string> ReadString(const json& object, const char* name, std:
         return std::nullopt;
     }
     if (!it->is_string()) {
-        fault = std::string(name) + " is " + it->dump() + ", not a string";
+        fault = std::string(name) + " is " + Quote(*it) + ", not a string";
         return std::nullopt;
     }
     return it->get<std::string>();
@@ -81,7 +136,7 @@ std::optional<E> ReadEnum(const json& object, const char* name, std::string& fau
     std::string known;
     for (const auto& [value, valueName] : Engine::EnumNames<E>::Values)
         known += (known.empty() ? "" : ", ") + std::string(valueName);
-    fault = std::string(name) + " \"" + *text + "\" is not one of " + known;
+    fault = std::string(name) + " " + Quote(json(*text)) + " is not one of " + known;
     return std::nullopt;
 }
 
@@ -96,6 +151,11 @@ bool ReadQuestion(const json& item, QuestionData& question, std::string& fault) 
     if (!y) return false;
     auto text = ReadString(item, "Question", fault);
     if (!text) return false;
+    if (text->size() > CrosswordsPoolLoader::MaxClueBytes) {
+        fault = "Question " + Quote(json(*text)) + " is longer than " +
+                std::to_string(CrosswordsPoolLoader::MaxClueBytes) + " bytes";
+        return false;
+    }
     auto answer = ReadString(item, "Answer", fault);
     if (!answer) return false;
     auto direction = ReadEnum<QuestionDirection>(item, "Direction", fault);
@@ -148,7 +208,8 @@ std::string Label(std::size_t index, const json& item) {
         auto difficulty = item.find("Difficulty");
         auto number = item.find("Number");
         if (difficulty != item.end() && difficulty->is_string() && number != item.end() && number->is_number())
-            label += " (" + difficulty->get<std::string>() + " " + number->dump() + ")";
+            if (difficulty->get_ref<const std::string&>().size() <= 16)
+                label += " (" + difficulty->get<std::string>() + " " + number->dump() + ")";
     }
     return label;
 }
@@ -164,6 +225,15 @@ CrosswordsPool CrosswordsPoolLoader::Parse(std::string_view jsonText, std::strin
     Refusals refusals(fileName, faults);
     CrosswordsPool pool;
 
+    if (jsonText.size() > MaxFileBytes) {
+        refusals.Add("the file has " + std::to_string(jsonText.size()) + " bytes, more than " +
+                     std::to_string(MaxFileBytes) + ", no puzzles loaded");
+        return pool;
+    }
+    if (NestingDepth(jsonText) > MaxDepth) {
+        refusals.Add("nested deeper than " + std::to_string(MaxDepth) + " levels, no puzzles loaded");
+        return pool;
+    }
     json document;
     try {
         document = json::parse(jsonText.begin(), jsonText.end());
@@ -197,27 +267,36 @@ CrosswordsPool CrosswordsPoolLoader::Parse(std::string_view jsonText, std::strin
     };
     std::vector<Candidate> sound;
     std::map<std::pair<Difficulty, std::int32_t>, std::size_t> taken;  // (difficulty, number) -> record index
-    for (std::size_t i = 0; i < list->size(); ++i) {
+    std::size_t duplicates = 0;
+    std::string firstDuplicate;
+    const std::size_t count = std::min(list->size(), MaxRecords);
+    if (list->size() > MaxRecords)
+        refusals.Add("it lists " + std::to_string(list->size()) + " records; only the first " +
+                     std::to_string(MaxRecords) + " are read");
+    for (std::size_t i = 0; i < count; ++i) {
         const json& item = (*list)[i];
         const std::string label = Label(i, item);
         CrosswordData record;
         if (!ReadRecord(item, record, fault)) {
-            refusals.Add(label + " refused: " + fault);
+            refusals.AddRecord(label + " refused: " + fault);
             continue;
         }
         const auto recordFaults = CrosswordModel::CrosswordDataValidator::Validate(record);
         if (!recordFaults.empty()) {
-            refusals.Add(label + " refused: " + CrosswordModel::CrosswordDataValidator::Describe(recordFaults));
+            refusals.AddRecord(label + " refused: " + CrosswordModel::CrosswordDataValidator::Describe(recordFaults));
             continue;
         }
         auto [at, added] = taken.try_emplace({record.Difficulty, record.Number}, i);
         if (!added) {
-            refusals.Add(label + " refused: " + Name(record) + " is already Crosswords[" + std::to_string(at->second) +
-                         "]");
+            if (duplicates++ == 0)
+                firstDuplicate = label + " repeats " + Name(record) + " of Crosswords[" + std::to_string(at->second) + "]";
             continue;
         }
         sound.push_back({i, label, std::move(record)});
     }
+    if (duplicates > 0)
+        refusals.Add(std::to_string(duplicates) + " record" + (duplicates == 1 ? "" : "s") +
+                     " refused for repeating a difficulty and number listed before (the first: " + firstDuplicate + ")");
 
     // The first missing number of each difficulty ends it.
     std::map<Difficulty, std::int32_t> firstGap;
@@ -226,15 +305,22 @@ CrosswordsPool CrosswordsPoolLoader::Parse(std::string_view jsonText, std::strin
         while (taken.count({value, n})) ++n;
         firstGap[value] = n;
     }
+    std::map<Difficulty, std::pair<std::size_t, std::string>> afterGap;  // count and first label
     for (Candidate& candidate : sound) {
         const std::int32_t gap = firstGap[candidate.record.Difficulty];
         if (candidate.record.Number > gap) {
-            refusals.Add(candidate.label + " refused: " + Engine::EnumToString(candidate.record.Difficulty) + " " +
-                         std::to_string(gap) + " is missing, so the numbers of " +
-                         Engine::EnumToString(candidate.record.Difficulty) + " end at " + std::to_string(gap - 1));
+            auto& [refused, first] = afterGap[candidate.record.Difficulty];
+            if (refused++ == 0) first = candidate.label;
             continue;
         }
         pool.Crosswords.push_back(std::move(candidate.record));
+    }
+    for (const auto& [difficulty, refused] : afterGap) {
+        const std::string name = Engine::EnumToString(difficulty);
+        const std::int32_t gap = firstGap[difficulty];
+        refusals.Add(std::to_string(refused.first) + " " + name + " record" + (refused.first == 1 ? "" : "s") +
+                     " refused (the first: " + refused.second + "): " + name + " " + std::to_string(gap) +
+                     " is missing, so the numbers of " + name + " end at " + std::to_string(gap - 1));
     }
     return pool;
 }
@@ -243,6 +329,14 @@ CrosswordsPool CrosswordsPoolLoader::LoadFile(const std::filesystem::path& path,
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Refusals(path.string(), faults).Add("cannot be opened, no puzzles loaded");
+        return {};
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > MaxFileBytes) {
+        Refusals(path.filename().string(), faults)
+            .Add("the file has " + std::to_string(size) + " bytes, more than " + std::to_string(MaxFileBytes) +
+                 ", no puzzles loaded");
         return {};
     }
     std::ostringstream text;

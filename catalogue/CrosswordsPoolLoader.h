@@ -20,7 +20,16 @@
 // A file that cannot be read or parsed, or has no string IdPostfix or no
 // Crosswords list, gives an empty pool (without a known postfix, ids could
 // collide with the other pool's).
+//
+// Bounds, so that a bad file costs little: a file larger than MaxFileBytes or
+// nested deeper than MaxDepth is refused whole before any record is read;
+// records past MaxRecords, and records with a clue longer than MaxClueBytes,
+// are refused. A fault quotes at most a short flat prefix of a bad value.
+// Repeated faults of one kind (duplicates, records after a gap) are reported
+// once with a count, and at most MaxReportedRecords records are named one by
+// one; the rest are counted in one closing line.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,6 +41,16 @@ namespace Assets::Scripts {
 
 class CrosswordsPoolLoader {
 public:
+    // Eight times the largest pool shipped.
+    static constexpr std::size_t MaxFileBytes = 8u << 20;
+    // Deeper than the file's own form (pool, list, record, clues, clue, value) with room to spare.
+    static constexpr int MaxDepth = 8;
+    static constexpr std::size_t MaxRecords = 3000;
+    // A clue cell shows at most four lines of eleven characters: with the three
+    // line breaks, 47 characters of at most four bytes each.
+    static constexpr std::size_t MaxClueBytes = 47 * 4;
+    static constexpr std::size_t MaxReportedRecords = 20;
+
     // Every refusal is written to the log as an error and, when `faults` is
     // given, appended to it too.
     static CrosswordsPool Parse(std::string_view jsonText, std::string_view fileName,

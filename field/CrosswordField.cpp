@@ -288,6 +288,11 @@ void CrosswordField::MakeInstantBestFit() {
     Field->SetAnchoredPosition(GetBestFitPosition(*Selection->SelectedWord).XY());
 }
 
+void CrosswordField::ShowSelectedWord() {
+    BreakBestFitTween();
+    MakeInstantBestFit();
+}
+
 void CrosswordField::PressToTopLeft() {
     const Engine::Vector2 position = Field->AnchoredPosition();
     Field->SetAnchoredPosition({std::max(position.x, PressToLeftX(1)), std::min(position.y, PressToTopY(1))});

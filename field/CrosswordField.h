@@ -87,6 +87,9 @@ public:
 
     // Scrolls to the selected word with the animated best fit.
     void MakeBestFit();
+    // Brings the selected word into view at once (after the field was rescaled
+    // or the area changed shape), breaking off a running scroll.
+    void ShowSelectedWord();
 
     // Scrolling geometry, from the field's current position, zoom and the scroll
     // area's current size. The presses are the anchored x (or y) at which the

@@ -137,25 +137,16 @@ void FieldLines::UpdateLines() {
     if (!IsWired()) return;
     const Crossword& crossword = *_crossword;
 
-    // 1. Read the geometry.
-    const float lowerOffsetY = LayoutData->ScrollRect->OffsetMin().y;
-    const float upperOffsetY = LayoutData->ScrollRect->OffsetMax().y;
-    const float fieldScale = Field->LocalScale().x;
-    const Engine::Rect fieldRect = Field->GetRect();
-    const Engine::Vector3 fieldPosition = Field->LocalPosition();
-    const Engine::Rect canvasRect = ViewsCanvas->GetRect();
+    // 1. The grid's rectangle on the screen, in pixels from the screen's centre
+    // (world units are canvas units from the lower-left corner).
+    const Engine::Rect grid = Field->WorldRect();
+    const float pixels = Engine::CanvasScaler::ScaleFactor();
     const Vector2 screen = Engine::CanvasScaler::ScreenSize();
-
-    // 2. Canvas units per pixel.
-    const float kx = canvasRect.width / screen.x;
-    const float ky = canvasRect.height / screen.y;
-
-    // 3. The grid's rectangle in pixels, from the screen's centre.
-    const float left = fieldPosition.x / kx;
-    const float top = (fieldPosition.y + (lowerOffsetY * 0.5f + upperOffsetY * 0.5f)) / ky;
-    const float width = fieldScale * fieldRect.width / kx;
-    const float height = fieldScale * fieldRect.height / ky;
     _origin = screen * 0.5f;
+    const float left = grid.XMin() * pixels - _origin.x;
+    const float top = grid.YMax() * pixels - _origin.y;
+    const float width = grid.width * pixels;
+    const float height = grid.height * pixels;
 
     // 4. Start both lists afresh (their storage is kept).
     BlackLines->ClearPoints();

@@ -8,18 +8,11 @@
 // and zoom on every trigger: a crossword opened, zoom, a new orientation, a
 // scroll movement, or UpdateLines() from the composition root.
 //
-// Geometry the placement relies on (scene settings):
-//   - ViewsCanvas is the screens' root canvas, covering the whole screen;
-//   - LayoutData.ScrollRect spans the canvas width (no horizontal offsets) and
-//     its vertical edges are set by its offsets from full-height anchors, pivot
-//     in its centre; Field is its direct child, with pivot and anchors at its
-//     top-left corner (the field controller's geometry);
-//   - so the field's local position plus the scroll view's vertical centre
-//     offset is the grid's top-left corner measured from the screen's centre.
-// The points are computed in that centred frame, in screen pixels, and handed to
-// the line objects shifted by half the screen (their frame starts at the lower
-// left). Put the line objects in a canvas above the field, clipped to the
-// scroll view's area.
+// The points are computed from the grid's rectangle on the screen (whatever
+// the layout around it), in screen pixels from the screen's centre, and handed
+// to the line objects shifted by half the screen (their frame starts at the
+// lower left). Put the line objects in a canvas above the field, covering the
+// screen and clipped to the scroll view's area.
 
 #include <memory>
 #include <string_view>

@@ -38,6 +38,7 @@ GameProfile Zorvik() {
     g.OnlineCheckSeconds = 5.0f;
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
+    g.Keyboards = {436.0f, 520.0f, 632.0f};
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
     p.Background = Color::FromRgba8(0xE9, 0xEC, 0xF1);
     p.Ink = Color::FromRgba8(0x1F, 0x24, 0x30);
@@ -83,6 +84,7 @@ GameProfile Lumeth() {
     g.OnlineCheckSeconds = 5.0f;
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
+    g.Keyboards = {426.0f, 570.0f, 680.0f};
     Crosswords::ScreenPalette& p = g.Palette = BasePalette();
     p.Background = Color::FromRgba8(0xE6, 0xEF, 0xEC);
     p.Ink = Color::FromRgba8(0x1E, 0x2B, 0x33);

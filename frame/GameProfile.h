@@ -12,6 +12,14 @@
 
 namespace Assets::Scripts::Build {
 
+// Heights of the on-screen keyboards in canvas units: the vertical one, the
+// tablet and the phone landscape ones, on a screen without a bottom unsafe area.
+struct KeyboardHeights {
+    float Vertical = 426.0f;
+    float HorizontalTablet = 570.0f;
+    float HorizontalMobile = 680.0f;
+};
+
 // What the progress shown to the player counts.
 enum class ProgressMeasure { SolvedCells, FilledCells };
 
@@ -49,6 +57,7 @@ struct GameProfile {
     bool RefreshesHintPanelsOnShow = false;
     // The phone landscape key rows are sized by the screen's aspect ratio.
     bool FitsLandscapeKeyRowsToAspect = false;
+    KeyboardHeights Keyboards;
     // The online check: the address whose answer means "online" (https, the
     // maker's web site) and the seconds between checks.
     std::string_view OnlineCheckUrl;

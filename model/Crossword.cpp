@@ -128,14 +128,17 @@ void Crossword::LoadState(const std::string& crosswordId) {
     if (letters.size() != letterCells.size() || states.size() != letterCells.size()) {
         fault = "it holds " + std::to_string(letters.size()) + " letters and " + std::to_string(states.size()) +
                 " states for " + std::to_string(letterCells.size()) + " letter cells";
-    } else {
-        for (std::size_t i = 0; i < states.size() && fault.empty(); ++i)
-            if (!CrosswordState::IsStateCode(std::string_view(&states[i], 1)))
-                fault = "state " + std::to_string(i) + " is '" + std::string(1, states[i]) + "', not a state code";
-    }
-    if (!fault.empty()) {
         Engine::Log::Warning("Crossword. Stored state of " + crosswordId + " ignored: " + fault + ".");
         return;
+    }
+    // A damaged cell costs that cell only.
+    if (const auto emptied = _crosswordState.RepairCells(); !emptied.empty()) {
+        std::string cells;
+        for (std::size_t i = 0; i < emptied.size() && i < 10; ++i) cells += (i ? ", " : "") + std::to_string(emptied[i]);
+        if (emptied.size() > 10) cells += ", ...";
+        Engine::Log::Warning("Crossword. Stored state of " + crosswordId + ": " + std::to_string(emptied.size()) +
+                             " cell" + (emptied.size() == 1 ? "" : "s") + " with a letter or state outside A-Z and " +
+                             "the state codes left empty (" + cells + ").");
     }
 
     for (std::size_t i = 0; i < letterCells.size(); ++i)

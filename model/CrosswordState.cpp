@@ -26,4 +26,17 @@ bool CrosswordState::IsStateCode(std::string_view ch) {
     return ch == Empty || ch == Answered || ch == Solved || ch == Error;
 }
 
+bool CrosswordState::IsLetter(char ch) { return ch == ' ' || (ch >= 'A' && ch <= 'Z'); }
+
+std::vector<std::size_t> CrosswordState::RepairCells() {
+    std::vector<std::size_t> emptied;
+    for (std::size_t i = 0; i < Letters.size() && i < LettersState.size(); ++i) {
+        if (IsLetter(Letters[i]) && IsStateCode(std::string_view(&LettersState[i], 1))) continue;
+        Letters[i] = ' ';
+        LettersState[i] = Empty[0];
+        emptied.push_back(i);
+    }
+    return emptied;
+}
+
 }  // namespace Assets::Scripts::CrosswordModel

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+#include <cstddef>
 
 #include "model/LetterCellState.h"
 
@@ -36,6 +38,14 @@ public:
     static LetterCellState ToState(std::string_view ch);
     // Whether `ch` is one of the four codes.
     static bool IsStateCode(std::string_view ch);
+    // Whether `ch` can be a stored letter: a capital A-Z, or the space of an empty cell.
+    static bool IsLetter(char ch);
+
+    // Empties every cell whose letter or state code is outside its alphabet
+    // (damage the store cannot see: a flipped bit, a foreign character, a NUL),
+    // so that the rest of the record still loads. The two strings must have the
+    // same length. Returns the indexes of the cells emptied.
+    std::vector<std::size_t> RepairCells();
 };
 
 }  // namespace Assets::Scripts::CrosswordModel

@@ -1,6 +1,7 @@
 #include "persistence/GameState.h"
 
 #include <memory>
+#include <string>
 
 #include "persistence/mapper/PlayerPrefsMapper.h"
 #include "platform/core/EnumNames.h"
@@ -48,6 +49,30 @@ void GameState::Load() {
         PlayerPrefsMapper::Load<::Assets::Scripts::NumberProgress>(Engine::EnumToString(Crosswords::LanguageEnum::English));
     _germanProgress =
         PlayerPrefsMapper::Load<::Assets::Scripts::NumberProgress>(Engine::EnumToString(Crosswords::LanguageEnum::German));
+    RepairLoadedValues();
+}
+
+void GameState::RepairLoadedValues() {
+    // Stored values the game cannot use are taken back to their defaults here,
+    // once, as unparsable ones are: the store is left as it is until the next save.
+    auto style = [](std::int32_t& value, const char* name) {
+        if (value >= 1 && value <= 3) return;
+        Engine::Log::Warning(std::string("GameState. Stored ") + name + " " + std::to_string(value) +
+                             " is not 1, 2 or 3; using 2.");
+        value = 2;
+    };
+    style(ClueStyleOptionNumber, "ClueStyleOptionNumber");
+    style(FontStyleOptionNumber, "FontStyleOptionNumber");
+    for (::Assets::Scripts::NumberProgress* progress : {&_englishProgress, &_germanProgress})
+        for (::Assets::Scripts::Difficulty difficulty : {::Assets::Scripts::Difficulty::Easy,
+                                                         ::Assets::Scripts::Difficulty::Normal,
+                                                         ::Assets::Scripts::Difficulty::Difficult}) {
+            const std::int32_t number = progress->GetNumber(difficulty);
+            if (number >= 1) continue;
+            Engine::Log::Warning("GameState. Stored " + Engine::EnumToString(difficulty) + " number " +
+                                 std::to_string(number) + " of " + progress->Id + " is below 1; using 1.");
+            progress->SetNumber(difficulty, 1);
+        }
 }
 
 void GameState::Save() {

@@ -75,6 +75,7 @@ public:
 
 private:
     void Load();
+    void RepairLoadedValues();
 
     Crosswords::LanguageData* _languageData = nullptr;
     ::Assets::Scripts::NumberProgress _englishProgress;

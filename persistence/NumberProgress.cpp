@@ -22,6 +22,8 @@ std::int32_t NumberProgress::GetNumber(Difficulty difficulty) const {
 
 void NumberProgress::IncreaseNumber(Difficulty difficulty) { ++NumberOf(difficulty); }
 
+void NumberProgress::SetNumber(Difficulty difficulty, std::int32_t number) { NumberOf(difficulty) = number; }
+
 void NumberProgress::Save() const { Plugins::EntityToPlayerPrefs::PlayerPrefsMapper::Save(*this); }
 
 std::string NumberProgress::ToString() const {

@@ -31,6 +31,7 @@ public:
     // outside the three difficulties.
     std::int32_t GetNumber(Difficulty difficulty) const;
     void IncreaseNumber(Difficulty difficulty);
+    void SetNumber(Difficulty difficulty, std::int32_t number);  // does not save
 
     void Save() const;
 

@@ -10,6 +10,7 @@
 #include "field/CrosswordNavigationJumpSystem.h"
 #include "field/CrosswordSelection.h"
 #include "field/FieldLines.h"
+#include "field/FieldZoomManager.h"
 #include "field/KeyboardsSystem.h"
 #include "field/keyboard/Keyboard.h"
 #include "frame/ComponentSubscribeExtensions.h"
@@ -20,6 +21,11 @@
 #include "look/GridStyleData.h"
 #include "look/GridStyleSystem.h"
 #include "look/LayoutData.h"
+#include "look/LayoutOffsetSystem.h"
+#include "look/PlatformElementsSystem.h"
+#include "look/SafeAreaData.h"
+#include "look/SafeAreaSystem.h"
+#include "look/ScreenManager.h"
 #include "model/CurrentCrosswordData.h"
 #include "model/LanguageData.h"
 #include "persistence/GameState.h"
@@ -102,11 +108,18 @@ void GamePipeline::InjectAll() {
 
 void GamePipeline::BindShared() {
     _injector->Bind<Assets::Scripts::GameState>(&Assets::Scripts::GameState::Instance());
-    _injector->Bind<LayoutData>(Engine::FindObjectOfType<LayoutData>());
+    BindNew<SafeAreaSystem>();
+    BindNew<SafeAreaData>();
+    auto* layoutData = Engine::FindObjectOfType<LayoutData>();
+    BindNew<LayoutOffsetSystem>();
+    _injector->Bind<LayoutData>(layoutData);
+    BindScene<ScreenManager>();
     BindScene<CrosswordField>();
     BindScene<FieldLines>();
+    BindScene<FieldZoomManager>();
     BindScene<CrosswordsManager>();
     BindScene<CrosswordProgressManager>();
+    BindNew<PlatformElementsSystem>();
     BindNew<Crosswords::CrosswordData>();
     BindNew<CrosswordSelection>();
     BindScene<MenuView>();
@@ -166,7 +179,9 @@ void GamePipeline::InitializeViews() {
 
 void GamePipeline::Initialize() {
     const Assets::Scripts::Build::GameProfile& profile = Assets::Scripts::Static::Profile();
+    System<SafeAreaSystem>()->Initialize();
     System<KeyboardsSystem>()->Initialize();
+    System<LayoutOffsetSystem>()->Initialize();
     if (auto* layoutData = System<LayoutData>(); layoutData != nullptr && layoutData->GameplayCanvas != nullptr)
         for (auto* keyboard : layoutData->GameplayCanvas->GetGameObject()->GetComponentsInChildren<Keyboard>(true))
             keyboard->Initialize();
@@ -179,15 +194,26 @@ void GamePipeline::Initialize() {
     }
     if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
+    System<PlatformElementsSystem>()->Initialize();
     // Last: the online check runs on this object for as long as the scene does.
     StartTask(System<OnlineStatusSystem>()->RunChecks());
 }
 
 void GamePipeline::OnRectTransformDimensionChanged() {
+    // A desktop window changes size without turning: the safe area and the
+    // keyboard heights are read again before the scroll view is placed on them.
+    System<SafeAreaSystem>()->UpdateSafeArea();
+    System<LayoutOffsetSystem>()->RefreshOffset();
+    if (auto* screens = System<ScreenManager>()) screens->UpdateLayout();
     if (auto* lines = System<FieldLines>()) lines->UpdateLines();
 }
 
-void GamePipeline::OnScreenOrientationChanged() {}
+void GamePipeline::OnScreenOrientationChanged() {
+    System<SafeAreaSystem>()->OnScreenOrientationChanged();
+    System<LayoutOffsetSystem>()->OnScreenOrientationChanged();
+    // The scroll view ends on the keyboard height just set for the new layout.
+    if (auto* screens = System<ScreenManager>()) screens->UpdateLayout();
+}
 
 void GamePipeline::OnCrosswordStarted() {
     System<KeyboardsSystem>()->OnCrosswordStarted();

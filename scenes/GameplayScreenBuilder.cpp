@@ -2,6 +2,8 @@
 
 #include "field/keyboard/Keyboard.h"
 #include "look/LayoutData.h"
+#include "look/OffsetItem.h"
+#include "look/RectFollower.h"
 #include "platform/ui/RectMask2D.h"
 #include "scenes/KeyboardBuilder.h"
 #include "scenes/ScreenKit.h"
@@ -26,6 +28,7 @@ void Header(GameObject* content, GameplayView* view, GameplayScreenBuilder::Resu
             const ScreenPalette& palette) {
     constexpr float Size = GameplayScreenBuilder::HeaderButtonSize;
     GameObject* header = K::TopStrip("Header", content, 0.0f, GameplayScreenBuilder::HeaderHeight);
+    result.Header = header;
     // Taps on the header never reach the grid scrolled beneath it.
     K::Fill(header, palette.Header, true);
     GameObject* divider = GameObject::CreateUI("Divider", header);
@@ -63,10 +66,18 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
     view->Content = content;
 
     K::Fill(K::Stretched("Background", content), palette.Background);
+    // Everything but the background stays clear of the top and side unsafe
+    // areas; the keyboards grow over the bottom one.
+    content = K::Stretched("SafeArea", content);
+    auto* safe = content->AddComponent<OffsetItem>();
+    safe->TopOffset = OffsetSize::SafeArea;
+    safe->HasLeftOffset = true;
+    safe->HasRightOffset = true;
 
-    // The grid's window: its background takes the drags that miss the cells.
+    // The grid's window: it takes the drags that miss the cells, and shows the
+    // screen's own background (which follows the look) where no cell covers it.
     GameObject* area = FieldArea("FieldScrollRect", content);
-    K::Fill(area, palette.Background, true);
+    K::Fill(area, Engine::Color::Clear(), true);
     area->AddComponent<Engine::RectMask2D>();
     GameObject* field = GameObject::CreateUI("Field", area);
     Engine::RectTransform* fieldRect = field->GetRectTransform();
@@ -96,6 +107,7 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
 
     GameObject* keyboards = K::Stretched("Keyboards", content);
     KeyboardBuilder::BuildAll(keyboards, layout, showJumpKeys);
+    result.Keyboards = keyboards;
     result.VerticalKeyboard = layout.VerticalKeyboard->GetGameObject()->GetComponent<Assets::Scripts::Keyboard>();
 
     layout.ScrollRect = result.FieldScrollRect;
@@ -103,9 +115,10 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
     return result;
 }
 
-GameObject* GameplayScreenBuilder::BuildLinesViewport(GameObject* canvas) {
+GameObject* GameplayScreenBuilder::BuildLinesViewport(GameObject* canvas, Engine::RectTransform* fieldArea) {
     GameObject* viewport = FieldArea("LinesViewport", canvas);
     viewport->AddComponent<Engine::RectMask2D>();
+    viewport->AddComponent<RectFollower>()->Target = fieldArea;
     return viewport;
 }
 

@@ -38,6 +38,8 @@ public:
         Engine::RectTransform* Field = nullptr;            // the grid, parent of the cell views
         Engine::ScrollRect* ScrollView = nullptr;
         Engine::RectTransform* FieldBannerPlaceholder = nullptr;
+        Engine::GameObject* Header = nullptr;
+        Engine::GameObject* Keyboards = nullptr;  // the root of the three keyboards
         Engine::Text* Title = nullptr;
         Assets::Scripts::Keyboard* VerticalKeyboard = nullptr;
     };
@@ -47,8 +49,8 @@ public:
     // are shown when `showJumpKeys`.
     static Result Build(Engine::GameObject* canvas, LayoutData& layout, bool showJumpKeys,
                         const ScreenPalette& palette);
-    // The grid's lines: a clipped area matching the scroll view's, under `canvas`.
-    static Engine::GameObject* BuildLinesViewport(Engine::GameObject* canvas);
+    // The grid's lines: a clipped area under `canvas` that follows `fieldArea` (the scroll view's).
+    static Engine::GameObject* BuildLinesViewport(Engine::GameObject* canvas, Engine::RectTransform* fieldArea);
 };
 
 }  // namespace Crosswords::Scenes

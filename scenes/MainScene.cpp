@@ -6,10 +6,12 @@
 #include "catalogue/CrosswordsManager.h"
 #include "field/CrosswordField.h"
 #include "field/FieldLines.h"
+#include "field/FieldZoomManager.h"
 #include "frame/GameProfile.h"
 #include "frame/ScreenPalette.h"
 #include "look/DarkModeData.h"
 #include "look/LayoutData.h"
+#include "look/ScreenManager.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -21,6 +23,7 @@
 #include "scenes/OptionsScreenBuilder.h"
 #include "scenes/GameplayScreenBuilder.h"
 #include "scenes/PopupsBuilder.h"
+#include "scenes/StoreNoticeBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/SolvedScreensBuilder.h"
 #include "scenes/UISettingsBuilder.h"
@@ -28,7 +31,6 @@
 #include "screens/DifficultySelectionView.h"
 #include "screens/MenuView.h"
 #include "screens/OptionsView.h"
-#include "screens/FieldStartScale.h"
 #include "screens/GameplayTitle.h"
 #include "screens/GameplayView.h"
 #include "screens/HelpPopupView.h"
@@ -90,7 +92,8 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     progress->FadeOutEase = Tweens::Ease::CubicIn;
     crosswords->CrosswordProgressManager = progress;
     auto* field = GameObject::Create("CrosswordField", managers)->AddComponent<CrosswordField>();
-    auto* startScale = GameObject::Create("FieldStartScale", managers)->AddComponent<Views::FieldStartScale>();
+    auto* zoom = GameObject::Create("FieldZoomManager", managers)->AddComponent<FieldZoomManager>();
+    auto* screenManager = GameObject::Create("ScreenManager", managers)->AddComponent<ScreenManager>();
     auto* keys = GameObject::Create("PhysicalKeyboardInput", managers)->AddComponent<Views::PhysicalKeyboardInput>();
 
     // The gameplay canvas: the gameplay screen with the grid and the keyboards.
@@ -98,15 +101,20 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     const GameplayScreenBuilder::Result screen = GameplayScreenBuilder::Build(gameplayCanvas, *layout, profile.HasWordJumps, palette);
     field->FieldScrollRect = screen.FieldScrollRect;
     field->Field = screen.Field;
-    startScale->Field = screen.Field;
-    startScale->Area = screen.FieldScrollRect;
+    zoom->Field = screen.Field;
+    zoom->Area = screen.FieldScrollRect;
+    zoom->FieldScrollRect = screen.ScrollView;
+    screenManager->GameplayView = screen.View;
+    screenManager->GameplayViewObject = screen.View->GetGameObject();
+    screenManager->GameplayViewContent = screen.View->Content;
     auto* title = screen.Title->GetGameObject()->AddComponent<Views::GameplayTitle>();
     title->Title = screen.Title;
     title->CrosswordsManager = crosswords;
 
     // The grid's lines, over the grid and clipped to its window.
     GameObject* linesCanvas = RootCanvas("LinesCanvas", 1, false);
-    GameObject* linesViewport = GameplayScreenBuilder::BuildLinesViewport(linesCanvas);
+    GameObject* linesViewport = GameplayScreenBuilder::BuildLinesViewport(linesCanvas, screen.FieldScrollRect);
+    screenManager->Lines = linesViewport;
     auto* fieldLines = linesCanvas->AddComponent<FieldLines>();
     fieldLines->BlackLines = Lines("BlackLines", linesViewport, Engine::Color::FromRgba8(0x1C, 0x1F, 0x26));
     fieldLines->WhiteLines = Lines("WhiteLines", linesViewport, Engine::Color::FromRgba8(0xF4, 0xF6, 0xF9));
@@ -148,7 +156,7 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     keys->JumpKeys = profile.HasWordJumps;
 
     // Progress, the solved flow and the sounds.
-    GameObject* header = screen.View->Content->FindChild("Header");
+    GameObject* header = screen.Header;
     if (profile.HasWinningAnimation)
         SolvedScreensBuilder::BuildWinningAnimation(managers, viewsContainer, header, progress, palette);
     if (profile.HasProgressPopup) SolvedScreensBuilder::BuildProgressPopup(managers, popupsScale, palette);
@@ -160,8 +168,11 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
 
     // The dark look of every screen (the grid follows its own style).
     if (darkMode != nullptr)
-        DarkModeBuilder::Attach(darkMode, {viewsRoot, screen.View->Content}, screen.View->Content->FindChild("Keyboards"),
-                                {screen.View->Content->FindChild("FieldScrollRect")}, palette, profile.DarkPalette);
+        DarkModeBuilder::Attach(darkMode, {viewsRoot, screen.View->Content}, screen.Keyboards,
+                                {screen.FieldScrollRect->GetGameObject()}, palette, profile.DarkPalette);
+
+    // Over every screen while progress cannot be saved.
+    StoreNoticeBuilder::Build();
 
     layout->ViewsRoot = viewsRoot->GetRectTransform();
     layout->GameplayCanvas = gameplayCanvas->GetRectTransform();

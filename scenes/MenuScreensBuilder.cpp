@@ -6,6 +6,8 @@
 #include <string>
 
 #include "catalogue/CrosswordsManager.h"
+#include "look/OffsetItem.h"
+#include "look/WidthLimit.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
@@ -63,7 +65,17 @@ View* ViewRoot(const char* name, GameObject* container, const ScreenPalette& pal
     GameObject* content = K::Stretched("Content", root);
     view->Content = content;
     K::Fill(K::Stretched("Background", content), palette.Background, true);
+    // The whole screen stays clear of the unsafe areas (the camera's colour is the background's).
+    auto* safe = content->AddComponent<OffsetItem>();
+    safe->TopOffset = OffsetSize::SafeArea;
+    safe->HasBottomOffset = safe->HasLeftOffset = safe->HasRightOffset = true;
     return view;
+}
+
+// At most a readable width in a wide window, centred.
+GameObject* Limited(GameObject* object) {
+    object->AddComponent<WidthLimit>()->Apply();
+    return object;
 }
 
 // A header like the gameplay screen's: a back button and a title.
@@ -271,8 +283,8 @@ DifficultySelectionView* BuildDifficultySelection(GameObject* container, const G
     constexpr float CardHeight = 300.0f, Gap = 44.0f, Top = HeaderHeight + 72.0f;
     for (std::size_t i = 0; i < DifficultyRows.size(); ++i) {
         const DifficultyRow& row = DifficultyRows[i];
-        GameObject* card = Card(K::TopStrip(row.Name, view->Content, Top + static_cast<float>(i) * (CardHeight + Gap),
-                                            CardHeight, 60.0f),
+        GameObject* card = Card(Limited(K::TopStrip(row.Name, view->Content, Top + static_cast<float>(i) * (CardHeight + Gap),
+                                                    CardHeight, 60.0f)),
                                 palette, true);
         K::MakeButton(card, card->GetComponent<Engine::Graphic>(), palette.Header, palette.Soft,
                       [view, select = row.Select] { (view->*select)(); });
@@ -295,7 +307,7 @@ HistoryView* BuildHistory(GameObject* container, const GameProfile& profile) {
     const ScreenPalette& palette = profile.Palette;
     auto* view = ViewRoot<HistoryView>("HistoryView", container, palette);
     Header(view->Content, "history_title", [view] { view->OnBack(); }, palette);
-    GameObject* card = Card(K::Stretched("Card", view->Content, 60.0f, 90.0f, 60.0f, HeaderHeight + 72.0f), palette,
+    GameObject* card = Card(Limited(K::Stretched("Card", view->Content, 60.0f, 90.0f, 60.0f, HeaderHeight + 72.0f)), palette,
                             false);
     GameObject* body = K::Stretched("Body", card, 64.0f, 50.0f, 64.0f, 50.0f);
     constexpr std::array<std::pair<const char*, const char*>, 3> Sections{{

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "look/HeightFit.h"
+#include "look/OffsetItem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/Image.h"
@@ -277,6 +279,9 @@ OptionsView* OptionsScreenBuilder::Build(GameObject* container, const GameProfil
     GameObject* content = K::Stretched("Content", root);
     view->Content = content;
     K::Fill(K::Stretched("Background", content), palette.Background, true);
+    auto* safe = content->AddComponent<OffsetItem>();
+    safe->TopOffset = OffsetSize::SafeArea;
+    safe->HasBottomOffset = safe->HasLeftOffset = safe->HasRightOffset = true;
     Header(content, view, palette);
 
     float top = HeaderHeight + 50.0f;
@@ -303,6 +308,8 @@ OptionsView* OptionsScreenBuilder::Build(GameObject* container, const GameProfil
         top += 270.0f;
     }
     WideButton("ContactButton", content, top + 10.0f, "options_contact", palette, [view] { view->OnEmailCustomerServices(); });
+    // Every row still shows on a short screen.
+    content->AddComponent<HeightFit>()->ContentHeight = top + 10.0f + 130.0f + 40.0f;
     return view;
 }
 

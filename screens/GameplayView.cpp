@@ -3,6 +3,7 @@
 #include "catalogue/GameplaySystem.h"
 #include "frame/MetagameEvents.h"
 #include "look/LayoutData.h"
+#include "look/ScreenManager.h"
 #include "persistence/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
@@ -21,7 +22,8 @@ GameplayView::GameplayView(const GameplayView& other)
       DiscardPopup(other.DiscardPopup),
       _helpPopupView(other._helpPopupView),
       _layoutData(other._layoutData),
-      _gameplaySystem(other._gameplaySystem) {}
+      _gameplaySystem(other._gameplaySystem),
+      _screenManager(other._screenManager) {}
 
 void GameplayView::RemapReferences(const Engine::ObjectRemap& remap) {
     ViewBase::RemapReferences(remap);
@@ -71,7 +73,8 @@ void GameplayView::OnHelp() {
 
 void GameplayView::ReturnToDifficultySelection() {
     SwitchTo(DifficultySelectionView);
-    // The screen manager's UpdateScreenOrientationSettings() (portrait again) joins here.
+    // Portrait again at once, now that the gameplay screen is hidden.
+    if (_screenManager != nullptr) _screenManager->UpdateScreenOrientationSettings();
 }
 
 void GameplayView::OnBack() {

@@ -15,6 +15,7 @@
 namespace Crosswords {
 class GameplaySystem;
 class LayoutData;
+class ScreenManager;
 }  // namespace Crosswords
 
 namespace Assets::Scripts::Views {
@@ -32,6 +33,7 @@ public:
         m.Field(&GameplayView::_helpPopupView);
         m.Field(&GameplayView::_layoutData);
         m.Field(&GameplayView::_gameplaySystem);
+        m.Field(&GameplayView::_screenManager);
     }
 
     GameplayView();
@@ -72,6 +74,7 @@ private:
     HelpPopupView* _helpPopupView = nullptr;
     ::Crosswords::LayoutData* _layoutData = nullptr;
     ::Crosswords::GameplaySystem* _gameplaySystem = nullptr;
+    ::Crosswords::ScreenManager* _screenManager = nullptr;
     Engine::Vector2 _lastSize;
     bool _sizeKnown = false;
 };

@@ -125,6 +125,8 @@ void SceneManager::KeepAcrossLoads(GameObject& root) {
     root.SetSceneRecursive(s.Kept.get());
 }
 
+bool SceneManager::HasPendingLoad() { return !State().Pending.empty(); }
+
 void SceneManager::ProcessPendingLoads() {
     auto& s = State();
     if (s.Pending.empty()) return;

@@ -47,6 +47,8 @@ public:
     // The scene new root objects go to: the one being built, else the active one.
     static Scene& SceneForNewObjects();
 
+    // Whether a load was requested and has not run yet.
+    static bool HasPendingLoad();
     // Frame driver: runs the loads requested before this frame.
     static void ProcessPendingLoads();
     // Frame driver, after freeing destroyed objects: releases unloaded scenes.

@@ -30,6 +30,7 @@
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/sdl/SdlUrlOpener.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/PlayerDataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePreferenceStore.h"
@@ -185,6 +186,14 @@ bool SdlApplication::Start(int firstScene) {
     std::optional<std::filesystem::path> dataOverride;
     if (_options.DataDir) dataOverride = *_options.DataDir;
     std::filesystem::path dataDir = PlayerDataFolder::Prepare(_info.GameName, dataOverride);
+    std::string lockError;
+    _folderLock = DataFolderLock::TryTake(dataDir, lockError);
+    if (!_folderLock) {
+        // Two games on one folder would write over each other's letters: this one leaves, touching nothing.
+        const std::string message = _info.GameName + " does not start: " + lockError + ".";
+        Log::Error("SdlApplication. " + message);  // echoed to standard error
+        return false;
+    }
     _previousStore = PlayerPrefs::Install(SqlitePreferenceStore::OpenForGame(_info.GameName, dataOverride));
     _storeInstalled = true;
 
@@ -396,6 +405,7 @@ void SdlApplication::Shutdown() {
         PlayerPrefs::Install(std::move(_previousStore));  // the game's store commits as it closes
         _storeInstalled = false;
     }
+    _folderLock.reset();
     if (_wakeEvent != 0) {
         MainThread::SetWakeHandler({});
         _wakeEvent = 0;

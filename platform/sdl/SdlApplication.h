@@ -33,6 +33,8 @@
 
 namespace Engine {
 
+class DataFolderLock;
+
 class IPreferenceStore;
 class ReplayPlayer;
 class SdlDisplay;
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<SdlPainter> _painter;
     std::unique_ptr<SdlInputTracker> _input;
     std::unique_ptr<ReplayPlayer> _replay;
+    std::unique_ptr<DataFolderLock> _folderLock;
     std::unique_ptr<IPreferenceStore> _previousStore;
     bool _storeInstalled = false;
     DrawList _list;

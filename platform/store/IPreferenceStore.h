@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/PreferenceStoreStatus.h"
+
 namespace Engine {
 
 enum class PreferenceType { None = 0, Int = 1, Float = 2, String = 3 };
@@ -31,8 +33,11 @@ public:
     // Every key held, writes not yet flushed included, in no particular order.
     virtual std::vector<std::string> Keys() const = 0;
 
-    // Commits every write made since the last flush to permanent storage.
+    // Commits every write made since the last flush to permanent storage. When
+    // that fails, the writes stay pending (and readable) and the next flush
+    // tries again; Status() says why.
     virtual void Flush() = 0;
+    virtual const PreferenceStoreStatus& Status() const = 0;
 };
 
 }  // namespace Engine

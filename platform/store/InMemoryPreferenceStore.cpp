@@ -60,6 +60,12 @@ void InMemoryPreferenceStore::DeleteKey(std::string_view key) {
 
 void InMemoryPreferenceStore::Flush() { ++_flushCount; }
 
+void InMemoryPreferenceStore::SetProblem(StoreProblem problem, std::string detail) {
+    if (problem != _status.Problem) ++_status.Changes;
+    _status.Problem = problem;
+    _status.Detail = std::move(detail);
+}
+
 std::vector<std::string> InMemoryPreferenceStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(_entries.size());

@@ -29,6 +29,9 @@ public:
     void DeleteKey(std::string_view key) override;
 
     void Flush() override;
+    const PreferenceStoreStatus& Status() const override { return _status; }
+    // For tests of what the game shows while a store cannot save.
+    void SetProblem(StoreProblem problem, std::string detail = {});
 
     // For tests: what the store holds and how it was used.
     std::vector<std::string> Keys() const override;
@@ -41,6 +44,7 @@ private:
     void Put(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> _entries;
+    PreferenceStoreStatus _status;
     int _flushCount = 0;
     int _writeCount = 0;
 };

@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <ctime>
 #include <limits>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -31,7 +31,6 @@ public:
     }
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
-    sqlite3_stmt* operator->() const { return _statement; }
     sqlite3_stmt* get() const { return _statement; }
 
 private:
@@ -42,10 +41,28 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-// Opening problems that say nothing about the file itself: never move the file for these.
-bool IsTransient(int code) {
+// The only errors that say the file itself is bad; everything else leaves it where it is.
+bool IsDamage(int code) {
     const int primary = code & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+StoreProblem ProblemOf(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_FULL: return StoreProblem::DiskFull;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH: return StoreProblem::NoPermission;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreProblem::Busy;
+        default: return StoreProblem::Other;
+    }
 }
 
 std::string TimeStamp() {
@@ -63,9 +80,14 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
     return copy;
 }
 
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 }  // namespace
 
-// One open database with its cached statements.
+// One open database file with its cached statements.
 class SqlitePreferenceStore::Connection {
 public:
     ~Connection() {
@@ -74,56 +96,91 @@ public:
         _delete.reset();
         _begin.reset();
         _commit.reset();
+        _rollback.reset();
         if (_db) sqlite3_close_v2(_db);
     }
 
     // Opens and checks the database; on failure returns the error code and fills `error`.
-    int Open(const std::string& path, bool inMemory, std::string& error) {
-        int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int Open(const std::string& path, const std::string& vfs, std::string& error) {
+        int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   vfs.empty() ? nullptr : vfs.c_str());
         if (code != SQLITE_OK) return Fail(code, error);
         sqlite3_extended_result_codes(_db, 1);
-        sqlite3_busy_timeout(_db, 1000);
-        if (!inMemory) {
-            // Read-only checks first, so that a file which is not ours is left exactly as it was.
-            std::string check;
-            if ((code = QueryText("PRAGMA quick_check", check)) != SQLITE_OK) return Fail(code, error);
-            if (check != "ok") {
-                error = "integrity check: " + check;
-                return SQLITE_CORRUPT;
-            }
-            std::string tables;
-            if ((code = QueryText("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", tables)) != SQLITE_OK)
-                return Fail(code, error);
-            if (tables != "0") {
-                Statement probe;
-                if ((code = Prepare("SELECT key, value FROM prefs", probe)) != SQLITE_OK) return Fail(code, error);
-            }
-            std::string mode;
-            if ((code = QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return Fail(code, error);
-            if (mode != "wal") {
-                error = "the journal mode stays " + mode;
-                return SQLITE_CANTOPEN;
-            }
-            // A commit reaches the operating system before Flush returns, so killing the
-            // process loses nothing committed; only a power loss may lose the last commits.
-            if ((code = Execute("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(code, error);
+        SetBusyWait(BusyWait);
+        // Until the file has passed its checks, closing must not fold the
+        // write-ahead log into it: a file moved aside keeps its log as it was.
+        sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Read-only checks first, so that a file which is not ours is left exactly as it was.
+        std::string check;
+        if ((code = QueryText("PRAGMA quick_check", check)) != SQLITE_OK) return Fail(code, error);
+        if (check != "ok") {
+            error = "integrity check: " + check;
+            return SQLITE_CORRUPT;
         }
+        std::string tables;
+        if ((code = QueryText("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", tables)) != SQLITE_OK)
+            return Fail(code, error);
+        if (tables != "0") {
+            Statement probe;
+            if (Prepare("SELECT key, value FROM prefs", probe) != SQLITE_OK) {
+                error = "its prefs table is another program's (" + Message() + ")";
+                return SQLITE_NOTADB;
+            }
+        }
+        if (IsReadOnly()) {
+            // Readable as it is: the session starts with what it holds, and writes wait.
+            if (tables == "0") {
+                error = "the file is read-only";
+                return SQLITE_READONLY;
+            }
+            if ((code = PrepareStatements()) != SQLITE_OK) return Fail(code, error);
+            sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+            return SQLITE_OK;
+        }
+        std::string mode;
+        if ((code = QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return Fail(code, error);
+        if (mode != "wal") {
+            error = "the journal mode stays " + mode;
+            return SQLITE_CANTOPEN;
+        }
+        // A commit reaches the operating system before Flush returns, so killing the
+        // process loses nothing committed; only a power loss may lose the last commits.
+        if ((code = Execute("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(code, error);
         if ((code = Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) !=
             SQLITE_OK)
             return Fail(code, error);
-        if ((code = Prepare(
-                 "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                 _upsert)) != SQLITE_OK ||
-            (code = Prepare("SELECT value FROM prefs WHERE key = ?1", _select)) != SQLITE_OK ||
-            (code = Prepare("DELETE FROM prefs WHERE key = ?1", _delete)) != SQLITE_OK ||
-            (code = Prepare("BEGIN", _begin)) != SQLITE_OK || (code = Prepare("COMMIT", _commit)) != SQLITE_OK)
-            return Fail(code, error);
+        if ((code = PrepareStatements()) != SQLITE_OK) return Fail(code, error);
+        sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return SQLITE_OK;
     }
 
+    bool IsReadOnly() const { return sqlite3_db_readonly(_db, "main") == 1; }
+
+    // Opens the file for reading only, for a session that cannot write it; when
+    // no log file lies beside it, as immutable, which needs no shared-memory file
+    // (a read-only disk cannot take one).
+    int OpenForReading(const std::string& path, const std::string& vfs, bool withoutLog) {
+        const char* layer = vfs.empty() ? nullptr : vfs.c_str();
+        int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READONLY, layer);
+        if (code == SQLITE_OK) code = Probe();
+        if (code != SQLITE_OK && withoutLog) {
+            sqlite3_close_v2(_db);
+            _db = nullptr;
+            char* uri = sqlite3_mprintf("file:%q?immutable=1", path.c_str());
+            code = sqlite3_open_v2(uri, &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, layer);
+            sqlite3_free(uri);
+            if (code == SQLITE_OK) code = Probe();
+        }
+        if (code != SQLITE_OK) return code;
+        sqlite3_extended_result_codes(_db, 1);
+        return PrepareStatements();
+    }
+
+    void SetBusyWait(std::chrono::milliseconds wait) { sqlite3_busy_timeout(_db, static_cast<int>(wait.count())); }
+
     bool InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
 
-    // Every key, the pending writes of this connection included.
+    // Every key stored in the file.
     int SelectKeys(std::vector<std::string>& keys) const {
         sqlite3_stmt* raw = nullptr;
         int code = sqlite3_prepare_v2(_db, "SELECT key FROM prefs", -1, &raw, nullptr);
@@ -136,13 +193,27 @@ public:
         return code == SQLITE_DONE ? SQLITE_OK : code;
     }
 
+    // Whether the file holds any entry; a read error counts as holding some.
+    bool HoldsEntries() {
+        std::string count;
+        return QueryText("SELECT count(*) FROM prefs", count) != SQLITE_OK || count != "0";
+    }
+
+    // Runs a cached statement to its end; the result code, SQLITE_OK on success.
+    static int Run(sqlite3_stmt* statement) {
+        StatementUse use(statement);
+        const int code = sqlite3_step(statement);
+        return code == SQLITE_DONE || code == SQLITE_ROW ? SQLITE_OK : code;
+    }
+
     std::string Message() const { return sqlite3_errmsg(_db); }
 
     sqlite3_stmt* Upsert() const { return _upsert.get(); }
     sqlite3_stmt* Select() const { return _select.get(); }
     sqlite3_stmt* Delete() const { return _delete.get(); }
     sqlite3_stmt* Begin() const { return _begin.get(); }
-    sqlite3_stmt* Commit() const { return _commit.get(); }
+    sqlite3_stmt* CommitStatement() const { return _commit.get(); }
+    sqlite3_stmt* Rollback() const { return _rollback.get(); }
 
 private:
     int Fail(int code, std::string& error) const {
@@ -166,6 +237,26 @@ private:
         return code == SQLITE_DONE ? SQLITE_OK : code;
     }
 
+    // Whether the prefs table can be read.
+    int Probe() {
+        Statement probe;
+        const int code = Prepare("SELECT key, value FROM prefs", probe);
+        return code == SQLITE_OK ? SQLITE_OK : code;
+    }
+
+    int PrepareStatements() {
+        int code = SQLITE_OK;
+        if ((code = Prepare(
+                 "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                 _upsert)) != SQLITE_OK ||
+            (code = Prepare("SELECT value FROM prefs WHERE key = ?1", _select)) != SQLITE_OK ||
+            (code = Prepare("DELETE FROM prefs WHERE key = ?1", _delete)) != SQLITE_OK ||
+            (code = Prepare("BEGIN", _begin)) != SQLITE_OK || (code = Prepare("COMMIT", _commit)) != SQLITE_OK ||
+            (code = Prepare("ROLLBACK", _rollback)) != SQLITE_OK)
+            return code;
+        return SQLITE_OK;
+    }
+
     int Prepare(const char* sql, Statement& statement) {
         sqlite3_stmt* raw = nullptr;
         int code = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -174,7 +265,7 @@ private:
     }
 
     sqlite3* _db = nullptr;
-    Statement _upsert, _select, _delete, _begin, _commit;
+    Statement _upsert, _select, _delete, _begin, _commit, _rollback;
 };
 
 struct SqlitePreferenceStore::Entry {
@@ -184,51 +275,90 @@ struct SqlitePreferenceStore::Entry {
     std::string Text;
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
-    struct Opened {
-        std::unique_ptr<Connection> Database;
-        int Code = SQLITE_OK;
-        std::string Error;
-    };
-    auto open = [](const std::string& path, bool inMemory) {
-        Opened opened;
-        opened.Database = std::make_unique<Connection>();
-        opened.Code = opened.Database->Open(path, inMemory, opened.Error);
-        if (opened.Code != SQLITE_OK) {
-            opened.Error += " (" + std::string(sqlite3_errstr(opened.Code)) + ")";
-            opened.Database.reset();
-        }
-        return opened;
-    };
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, std::string vfs)
+    : _file(std::move(file)), _vfs(std::move(vfs)) {
+    _loadedFromFile = OpenFile();
+}
 
-    Opened opened = open(_file.string(), false);
-    if (!opened.Database) {
-        Log::Error(std::string(LogPrefix) + "Cannot use the preference database " + _file.string() + ": " +
-                   opened.Error);
-        std::error_code ignored;
-        const bool present = std::filesystem::exists(std::filesystem::symlink_status(_file, ignored));
-        // A database another process holds is not damaged: leave it where it is.
-        if (present && !IsTransient(opened.Code)) MoveAside();
-        if (_movedAsideTo || !present) {
-            opened = open(_file.string(), false);
-            if (!opened.Database)
-                Log::Error(std::string(LogPrefix) + "Cannot create " + _file.string() + ": " + opened.Error);
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (_pending.empty()) return;
+    if (_connection) _connection->SetBusyWait(ClosingBusyWait);
+    Flush();
+    if (!_pending.empty())
+        Log::Error(std::string(LogPrefix) + std::to_string(_pending.size()) +
+                   " preferences could not be saved before closing: " + _status.Detail);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenForGame(
+    std::string_view game, const std::optional<std::filesystem::path>& folderOverride) {
+    return std::make_unique<SqlitePreferenceStore>(PlayerDataFolder::Prepare(game, folderOverride) / FileName);
+}
+
+bool SqlitePreferenceStore::OpenFile() {
+    auto attempt = [this](std::string& error) {
+        auto connection = std::make_unique<Connection>();
+        const int code = connection->Open(_file.string(), _vfs, error);
+        if (code == SQLITE_OK) _connection = std::move(connection);
+        else error += " (" + std::string(sqlite3_errstr(code)) + ")";
+        return code;
+    };
+    std::string error;
+    int code = SQLITE_OK;
+    // A database file is written in whole pages of 512 bytes or more (a new one
+    // in WAL mode may stay empty); SQLite would take a shorter one for a new
+    // database and write over it.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(_file, sizeError);
+    if (!sizeError && size > 0 && size < 512) {
+        code = SQLITE_NOTADB;
+        error = "the file is cut short to " + std::to_string(size) + " bytes";
+    } else {
+        code = attempt(error);
+    }
+    if (code != SQLITE_OK && IsDamage(code) && Exists(_file)) {
+        Log::Error(std::string(LogPrefix) + "The preference database " + _file.string() + " is damaged: " + error);
+        MoveAside();
+        if (_movedAsideTo && !Exists(_file)) {
+            error.clear();
+            code = attempt(error);
         }
     }
-    _persistent = opened.Database != nullptr;
-    if (!opened.Database) {
-        Log::Error(std::string(LogPrefix) + "Keeping the preferences in memory only; they will not be saved.");
-        opened = open(":memory:", true);
+    if (code != SQLITE_OK) {
+        Report(code, error);
+        // Not damage: the session may still start with what the file holds.
+        if (!IsDamage(code) && Exists(_file)) {
+            auto reader = std::make_unique<Connection>();
+            if (reader->OpenForReading(_file.string(), _vfs, !Exists(WithSuffix(_file, "-wal"))) == SQLITE_OK) {
+                _connection = std::move(reader);
+                _reopen = true;
+                return true;
+            }
+        }
+        return false;
     }
-    _connection = std::move(opened.Database);
+    if (_connection->IsReadOnly()) Report(SQLITE_READONLY, "the file is read-only");
+    return true;
+}
+
+int SqlitePreferenceStore::Reopen(std::string& error) {
+    auto connection = std::make_unique<Connection>();
+    int code = connection->Open(_file.string(), _vfs, error);
+    if (code == SQLITE_OK && connection->IsReadOnly()) {
+        code = SQLITE_READONLY;
+        error = "the file is read-only";
+    }
+    if (code != SQLITE_OK) {
+        error += " (" + std::string(sqlite3_errstr(code)) + ")";
+        return code;
+    }
+    _connection = std::move(connection);
+    return SQLITE_OK;
 }
 
 void SqlitePreferenceStore::MoveAside() {
     const std::string stamp = ".damaged-" + TimeStamp();
     auto target = WithSuffix(_file, stamp);
-    std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ignored)); ++n)
-        target = WithSuffix(_file, stamp + "-" + std::to_string(n));
+    for (int n = 2; Exists(target); ++n) target = WithSuffix(_file, stamp + "-" + std::to_string(n));
     std::error_code error;
     std::filesystem::rename(_file, target, error);
     if (error) {
@@ -238,59 +368,60 @@ void SqlitePreferenceStore::MoveAside() {
     // Its journal files go with it, named so that the moved copy still opens as it was.
     for (std::string_view side : {"-wal", "-shm", "-journal"}) {
         const auto from = WithSuffix(_file, side);
-        if (std::filesystem::exists(std::filesystem::symlink_status(from, ignored)))
-            std::filesystem::rename(from, WithSuffix(target, side), ignored);
+        if (!Exists(from)) continue;
+        std::filesystem::rename(from, WithSuffix(target, side), error);
+        if (error) {
+            Log::Error(std::string(LogPrefix) + "Cannot move " + from.string() + " aside: " + error.message());
+            std::filesystem::remove(from, error);  // a stale log must not be replayed into the fresh file
+        }
     }
     _movedAsideTo = target;
     Log::Error(std::string(LogPrefix) + "Moved the damaged database to " + target.string() +
                "; starting with an empty store.");
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (_connection && HasPendingWrites()) Flush();
-}
-
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenForGame(
-    std::string_view game, const std::optional<std::filesystem::path>& folderOverride) {
-    return std::make_unique<SqlitePreferenceStore>(PlayerDataFolder::Prepare(game, folderOverride) / FileName);
-}
-
-bool SqlitePreferenceStore::HasPendingWrites() const { return _connection && _connection->InTransaction(); }
-
-void SqlitePreferenceStore::Write(std::string_view key, bool remove, const auto& bindValue) {
-    if (!_connection) return;
-    if (!_connection->InTransaction()) {
-        StatementUse begin(_connection->Begin());
-        if (sqlite3_step(begin.get()) != SQLITE_DONE)
-            Log::Error(std::string(LogPrefix) + "Cannot begin a transaction: " + _connection->Message());
+void SqlitePreferenceStore::Report(int code, const std::string& error) {
+    const StoreProblem problem = ProblemOf(code);
+    if (problem != _status.Problem) {
+        ++_status.Changes;
+        Log::Error(std::string(LogPrefix) + "Cannot save the preferences to " + _file.string() + ": " + error +
+                   "; they are kept in memory and saved at the next flush that succeeds.");
     }
-    sqlite3_stmt* raw = remove ? _connection->Delete() : _connection->Upsert();
-    StatementUse statement(raw);
-    int code = BindText(raw, 1, key);
-    if (code == SQLITE_OK) code = bindValue(raw);
-    if (code == SQLITE_OK) code = sqlite3_step(raw);
-    if (code != SQLITE_DONE)
-        Log::Error(std::string(LogPrefix) + (remove ? "Cannot delete " : "Cannot write ") + std::string(key) + ": " +
-                   _connection->Message());
+    _status.Problem = problem;
+    _status.Detail = error;
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
-    Write(key, false, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 2, value); });
+void SqlitePreferenceStore::Put(std::string_view key, std::optional<Value> value) {
+    auto it = _pending.find(key);
+    if (it == _pending.end())
+        _pending.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
 }
 
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-    Write(key, false, [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 2, static_cast<double>(value)); });
-}
-
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { Put(key, Value(value)); }
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Put(key, Value(static_cast<double>(value))); }
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, false, [value](sqlite3_stmt* s) { return BindText(s, 2, value); });
+    Put(key, Value(std::string(value)));
 }
-
-void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-    Write(key, true, [](sqlite3_stmt*) { return SQLITE_OK; });
-}
+void SqlitePreferenceStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
 
 std::optional<SqlitePreferenceStore::Entry> SqlitePreferenceStore::Find(std::string_view key) const {
+    if (auto it = _pending.find(key); it != _pending.end()) {
+        if (!it->second) return std::nullopt;
+        Entry entry;
+        if (const auto* integer = std::get_if<std::int32_t>(&*it->second)) {
+            entry.Type = PreferenceType::Int;
+            entry.Integer = *integer;
+        } else if (const auto* real = std::get_if<double>(&*it->second)) {
+            entry.Type = PreferenceType::Float;
+            entry.Real = *real;
+        } else {
+            entry.Type = PreferenceType::String;
+            entry.Text = std::get<std::string>(*it->second);
+        }
+        return entry;
+    }
     if (!_connection) return std::nullopt;
     StatementUse statement(_connection->Select());
     int code = BindText(statement.get(), 1, key);
@@ -346,11 +477,17 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const {
-    std::vector<std::string> keys;
-    if (!_connection) return keys;
-    if (_connection->SelectKeys(keys) != SQLITE_OK)
+    std::vector<std::string> stored;
+    if (_connection && _connection->SelectKeys(stored) != SQLITE_OK)
         Log::Error(std::string(LogPrefix) + "Cannot list the keys: " + _connection->Message());
-    return keys;
+    std::set<std::string, std::less<>> keys(stored.begin(), stored.end());
+    for (const auto& [key, value] : _pending) {
+        if (value)
+            keys.insert(key);
+        else
+            keys.erase(key);
+    }
+    return {keys.begin(), keys.end()};
 }
 
 PreferenceType SqlitePreferenceStore::TypeOf(std::string_view key) const {
@@ -358,13 +495,78 @@ PreferenceType SqlitePreferenceStore::TypeOf(std::string_view key) const {
     return entry ? entry->Type : PreferenceType::None;
 }
 
+int SqlitePreferenceStore::Commit(std::string& error) {
+    int code = Connection::Run(_connection->Begin());
+    for (auto it = _pending.begin(); code == SQLITE_OK && it != _pending.end(); ++it) {
+        const auto& [key, value] = *it;
+        sqlite3_stmt* raw = value ? _connection->Upsert() : _connection->Delete();
+        StatementUse statement(raw);
+        code = BindText(raw, 1, key);
+        if (code == SQLITE_OK && value) {
+            if (const auto* integer = std::get_if<std::int32_t>(&*value))
+                code = sqlite3_bind_int(raw, 2, *integer);
+            else if (const auto* real = std::get_if<double>(&*value))
+                code = sqlite3_bind_double(raw, 2, *real);
+            else
+                code = BindText(raw, 2, std::get<std::string>(*value));
+        }
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(raw);
+            if (code == SQLITE_DONE) code = SQLITE_OK;
+        }
+    }
+    if (code == SQLITE_OK) code = Connection::Run(_connection->CommitStatement());
+    if (code != SQLITE_OK) {
+        error = _connection->Message() + " (" + sqlite3_errstr(code) + ")";
+        if (_connection->InTransaction()) Connection::Run(_connection->Rollback());
+    }
+    return code;
+}
+
 void SqlitePreferenceStore::Flush() {
-    if (!_connection || !_connection->InTransaction()) return;
-    StatementUse commit(_connection->Commit());
-    if (sqlite3_step(commit.get()) != SQLITE_DONE) {
-        const bool kept = _connection->InTransaction();
-        Log::Error(std::string(LogPrefix) + "Cannot commit the preferences: " + _connection->Message() +
-                   (kept ? "; the writes stay pending until the next flush." : "; the writes since the last flush are lost."));
+    if (_status.Problem == StoreProblem::RestartNeeded) return;
+    if (!_connection) {
+        if (_pending.empty() && _loadedFromFile) return;
+        if (!OpenFile()) return;
+        if (!_loadedFromFile && _connection->HoldsEntries()) {
+            // Writing this session's values over progress it never loaded could take that progress back.
+            _connection.reset();
+            ++_status.Changes;
+            _status.Problem = StoreProblem::RestartNeeded;
+            _status.Detail = "the saved progress is readable again and is used at the next start";
+            Log::Error(std::string(LogPrefix) + _file.string() + " can be used again; it holds progress this session " +
+                       "did not load, so it is left as it is until the next start.");
+            return;
+        }
+        _loadedFromFile = true;
+    }
+    // After an error of the file (not a lock held elsewhere), a fresh connection
+    // may succeed where the old one cannot (a file that became writable); the old
+    // one keeps serving reads until then.
+    if (_reopen) {
+        std::string error;
+        const int code = Reopen(error);
+        if (code == SQLITE_OK) {
+            _reopen = false;
+        } else if (_connection->IsReadOnly()) {
+            if (!_pending.empty()) Report(code, error);
+            return;
+        }
+    }
+    if (!_pending.empty()) {
+        std::string error;
+        const int code = _connection->IsReadOnly() ? SQLITE_READONLY : Commit(error);
+        if (code != SQLITE_OK) {
+            Report(code, error.empty() ? "the file is read-only" : error);
+            _reopen = !IsBusy(code);
+            return;
+        }
+        _pending.clear();
+    }
+    if (_status.Problem != StoreProblem::None) {
+        Log::Info(std::string(LogPrefix) + "Saving to " + _file.string() + " works again.");
+        ++_status.Changes;
+        _status = {StoreProblem::None, {}, _status.Changes};
     }
 }
 

@@ -126,19 +126,63 @@ PointerEventData* EventSystem::Find(int pointerId) {
 void EventSystem::Process() { Process(Input::State()); }
 
 void EventSystem::Process(const InputState& input) {
-    for (const PointerEvent& event : input.PointerEvents()) {
-        switch (event.Type) {
-            case PointerEventType::Down: Down(event); break;
-            case PointerEventType::Move: Move(event); break;
-            case PointerEventType::Up: Up(event, false); break;
-            case PointerEventType::Cancel: Up(event, true); break;
-        }
+    if (SceneManager::HasPendingLoad()) {
+        // The scene under the pointers is about to go: run them in the next one.
+        _held.insert(_held.end(), input.PointerEvents().begin(), input.PointerEvents().end());
+        return;
     }
+    FollowSceneChange();
+    std::vector<PointerEvent> held;
+    held.swap(_held);
+    for (const PointerEvent& event : held) Route(event);
+    for (const PointerEvent& event : input.PointerEvents()) Route(event);
     if (input.ScrollDelta() != Vector2{}) Scroll(input.ScrollPosition(), input.ScrollDelta());
+}
+
+void EventSystem::Route(const PointerEvent& event) {
+    switch (event.Type) {
+        case PointerEventType::Down: Down(event); break;
+        case PointerEventType::Move: Move(event); break;
+        case PointerEventType::Up: Up(event, false); break;
+        case PointerEventType::Cancel: Up(event, true); break;
+    }
+}
+
+void EventSystem::FollowSceneChange() {
+    const Scene& active = SceneManager::GetActiveScene();
+    std::vector<PointerEventData> moved;
+    for (const PressScene& press : _pressScenes) {
+        if (press.Scene == &active && press.BuildIndex == active.BuildIndex()) continue;
+        const PointerEventData* data = Find(press.PointerId);
+        if (data != nullptr && data->PointerPress == nullptr && data->PointerDrag == nullptr) moved.push_back(*data);
+    }
+    for (const PointerEventData& data : moved) {
+        std::erase_if(_pointers, [&](const PointerEventData& p) { return p.PointerId == data.PointerId; });
+        Down({PointerEventType::Down, data.PointerId, data.PressPosition});
+        if (data.Position != data.PressPosition) Move({PointerEventType::Move, data.PointerId, data.Position});
+    }
+    for (PressScene& press : _pressScenes) {
+        press.Scene = &active;
+        press.BuildIndex = active.BuildIndex();
+    }
+}
+
+void EventSystem::StartGesture() {
+    std::vector<std::pair<int, GameObject*>> released;
+    for (PointerEventData& p : _pointers) {
+        p.EligibleForClick = false;
+        if (p.PointerPress != nullptr && p.PointerPress != p.PointerDrag) released.emplace_back(p.PointerId, p.PointerPress);
+        if (p.PointerPress != p.PointerDrag) p.PointerPress = nullptr;
+    }
+    for (const auto& [id, press] : released)
+        if (IsAlive(press))
+            Execute<IPointerUpHandler>(press, [&, id = id](IPointerUpHandler& h) { if (auto* p = Find(id)) h.OnPointerUp(*p); });
 }
 
 void EventSystem::Reset() {
     _pointers.clear();
+    _pressScenes.clear();
+    _held.clear();
     PixelDragThreshold = DefaultDragThreshold;
 }
 
@@ -165,6 +209,9 @@ void EventSystem::Down(const PointerEvent& event) {
     data.PointerEnter = target;
     data.EligibleForClick = true;
     _pointers.push_back(data);
+    std::erase_if(_pressScenes, [&](const PressScene& p) { return p.PointerId == event.PointerId; });
+    const Scene& active = SceneManager::GetActiveScene();
+    _pressScenes.push_back({event.PointerId, &active, active.BuildIndex()});
     // Handlers run now and may press other pointers: use the id, not the reference.
     GameObject* pressed = HandlerObject<IPointerDownHandler>(target);
     if (pressed) {
@@ -188,6 +235,15 @@ void EventSystem::Move(const PointerEvent& event) {
     data->Delta = event.Position - data->Position;
     data->Position = event.Position;
     const int id = event.PointerId;
+    if (_pointers.size() >= 2 && data->EligibleForClick) {
+        const Vector2 moved = event.Position - data->PressPosition;
+        const float threshold = static_cast<float>(PixelDragThreshold);
+        if (moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
+            StartGesture();
+            data = Find(id);
+            if (!data) return;
+        }
+    }
     if (data->PointerDrag && !data->Dragging) {
         Vector2 moved = event.Position - data->PressPosition;
         float threshold = static_cast<float>(PixelDragThreshold);
@@ -230,6 +286,7 @@ void EventSystem::Up(const PointerEvent& event, bool canceled) {
     }
     if (drag && IsAlive(drag)) Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { if (auto* p = Find(id)) h.OnEndDrag(*p); });
     std::erase_if(_pointers, [id](const PointerEventData& p) { return p.PointerId == id; });
+    std::erase_if(_pressScenes, [id](const PressScene& p) { return p.PointerId == id; });
 }
 
 void EventSystem::Scroll(Vector2 position, Vector2 delta) {

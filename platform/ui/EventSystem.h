@@ -8,6 +8,13 @@
 //    is released without a click (a button in a scroll view does not fire when
 //    the view is dragged);
 //  - a release over the object that took the press is a click.
+//  - while two or more pointers are down, once any of them has moved
+//    PixelDragThreshold pixels, every pointer down is part of a gesture (a
+//    pinch): each is released from its press and none of them clicks;
+//  - pointer events that arrive while a scene load is pending are held and run
+//    in the new scene; a pointer that went down in a scene since replaced (and
+//    took nothing there) is pressed again in the new one, so that a tap made
+//    while the splash loads the main scene lands on the main scene, whole.
 // Handlers are components implementing the I...Handler interfaces; disabled
 // components and inactive objects take nothing. Each finger is its own pointer.
 // The back end calls Process() once per frame, inside the frame, before Update.
@@ -36,6 +43,8 @@ public:
     void Process(const InputState& input);
     // Drops every pointer and restores the default threshold (between tests).
     void Reset();
+    // Pointer events held back until a pending scene load has run.
+    bool HasHeldEvents() const { return !_held.empty(); }
 
     // The topmost tap target under a screen point, or null: graphics with
     // RaycastTarget on, active and enabled, inside every RectMask2D above them,
@@ -52,8 +61,22 @@ private:
     void Up(const PointerEvent& event, bool canceled);
     void Scroll(Vector2 position, Vector2 delta);
     void ForgetDestroyed(PointerEventData& data);
+    void Route(const PointerEvent& event);
+    // Presses again, in the active scene, the pointers that went down in a replaced one.
+    void FollowSceneChange();
+    // Releases every pointer from its press: they are a gesture now.
+    void StartGesture();
+
+    // Which scene was active when a pointer went down.
+    struct PressScene {
+        int PointerId = 0;
+        const void* Scene = nullptr;
+        int BuildIndex = -1;
+    };
 
     std::vector<PointerEventData> _pointers;
+    std::vector<PressScene> _pressScenes;
+    std::vector<PointerEvent> _held;
 };
 
 }  // namespace Engine

@@ -12,7 +12,8 @@ namespace Engine {
 bool UiFrame::Begin(int screenWidth, int screenHeight) {
     CanvasScaler::Apply(screenWidth, screenHeight);
     bool input = Input::State().BeginFrame();
-    if (!Input::State().PointerEvents().empty() || Input::State().ScrollDelta() != Vector2{})
+    if (!Input::State().PointerEvents().empty() || Input::State().ScrollDelta() != Vector2{} ||
+        EventSystem::Current().HasHeldEvents())
         MainThread::Post([] { EventSystem::Current().Process(); });
     return input;
 }

@@ -567,6 +567,232 @@ TEST_P(EndToEnd, DISABLED_WriteScreenshots) {
         << Log();
 }
 
+// The rectangle of a dumped object, window pixels from the top-left corner.
+struct PixelRect {
+    float X = 0, Y = 0, Width = 0, Height = 0;
+    bool Inside(const PixelRect& o) const {
+        constexpr float Slack = 1.0f;
+        return X >= o.X - Slack && Y >= o.Y - Slack && X + Width <= o.X + o.Width + Slack &&
+               Y + Height <= o.Y + o.Height + Slack;
+    }
+};
+
+PixelRect RectOf(const nlohmann::json& object) {
+    const auto& rect = object["rect"];
+    if (!rect.is_object()) return {};
+    return {rect["x"].get<float>(), rect["y"].get<float>(), rect["width"].get<float>(), rect["height"].get<float>()};
+}
+
+bool HasComponent(const nlohmann::json& object, const std::string& name) {
+    for (const auto& component : object["components"])
+        if (component.get<std::string>().find(name) != std::string::npos) return true;
+    return false;
+}
+
+// The view of the letter cell at (x, y): letter views come first under the
+// field, in reading order.
+const nlohmann::json* LetterView(const Scene& scene, const Crossword& crossword, int x, int y) {
+    int index = 0;
+    for (int row = 1; row <= crossword.Height; ++row)
+        for (int column = 1; column <= crossword.Width; ++column) {
+            if (dynamic_cast<LetterCell*>(crossword.Cells[column][row]) == nullptr) continue;
+            if (row == y && column == x) {
+                for (const auto& object : scene.Objects) {
+                    const std::string path = object.value("path", "");
+                    if (path.find("/FieldScrollRect/Field/") == std::string::npos || !HasComponent(object, "LetterCellElement"))
+                        continue;
+                    if (index-- == 0) return &object;
+                }
+                return nullptr;
+            }
+            ++index;
+        }
+    return nullptr;
+}
+
+TEST_P(EndToEnd, APinchOutZoomsTheGridAndTheZoomSurvivesARestart) {
+    const Game& game = GetParam();
+    const fs::path data = Folder.Path / "data";
+    const fs::path before = Folder.Path / "before.json", after = Folder.Path / "after.json",
+                   again = Folder.Path / "again.json";
+    const fs::path replay = Folder.Path / "pinch.txt";
+    WriteReplay(replay, {"frames 10", "dump " + before.string(), "pinch 270 400 3 1.0", "frames 10",
+                         "dump " + after.string()});
+    const std::vector<std::string> open{"--difficulty", "Difficult"};
+    std::vector<std::string> arguments = open;
+    arguments.insert(arguments.end(), {"--replay", replay.string()});
+    ASSERT_EQ(RunGame(game, Headless(data, arguments), LogFile()).ExitCode, 0) << Log();
+    arguments = open;
+    arguments.insert(arguments.end(), {"--frames", "10", "--dump-scene", again.string()});
+    ASSERT_EQ(RunGame(game, Headless(data, arguments), LogFile()).ExitCode, 0) << Log();
+
+    const float start = RectOf(*Scene(before).Find("/FieldScrollRect/Field")).Width;
+    const float zoomed = RectOf(*Scene(after).Find("/FieldScrollRect/Field")).Width;
+    const float restarted = RectOf(*Scene(again).Find("/FieldScrollRect/Field")).Width;
+    EXPECT_GT(zoomed, start * 1.2f);
+    EXPECT_NEAR(restarted, zoomed, 1.0f);
+
+    const RunResult prefs = RunGame(game, {"--dump-prefs", "--data-dir", data.string()}, LogFile());
+    ASSERT_EQ(prefs.ExitCode, 0) << Log();
+    const auto stored = ParsePrefs(prefs.Output);
+    const std::string key = "__entity.GameState.__single.ZoomLevel";
+    ASSERT_EQ(stored.count(key), 1u) << prefs.Output;
+    EXPECT_GT(std::stof(stored.at(key)), 0.2f);
+}
+
+TEST_P(EndToEnd, AWindowTurnedWideAndBackSwitchesLayoutsAndKeepsTheSelectedCellInView) {
+    const Game& game = GetParam();
+    Puzzles puzzles;
+    std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Difficult, 1);
+    ASSERT_TRUE(crossword);
+    // A letter cell in the grid's last rows: below the visible part in portrait.
+    int cellX = 0, cellY = crossword->Height;
+    for (; cellY > 0 && cellX == 0; --cellY)
+        for (int x = 1; x <= crossword->Width && cellX == 0; ++x)
+            if (dynamic_cast<LetterCell*>(crossword->Cells[x][cellY]) != nullptr) cellX = x;
+    ++cellY;
+    ASSERT_GT(cellX, 0);
+
+    const fs::path data = Folder.Path / "data";
+    const std::vector<std::string> open{"--window", "540x960", "--difficulty", "Difficult"};
+    const fs::path first = Folder.Path / "first.json", wide = Folder.Path / "wide.json",
+                   tall = Folder.Path / "tall.json", scrolled = Folder.Path / "scrolled.json";
+    std::vector<std::string> arguments = open;
+    arguments.insert(arguments.end(), {"--frames", "6", "--dump-scene", first.string()});
+    ASSERT_EQ(RunGame(game, Headless(data, arguments), LogFile()).ExitCode, 0) << Log();
+    const Scene start(first);
+    // Scroll the grid up until the row shows, then tap the cell.
+    const fs::path replay = Folder.Path / "turn.txt";
+    WriteReplay(replay, {"frames 6", "drag 270 600 270 200 0.3", "frames 60", "dump " + scrolled.string()});
+    arguments = open;
+    arguments.insert(arguments.end(), {"--replay", replay.string()});
+    ASSERT_EQ(RunGame(game, Headless(data, arguments), LogFile()).ExitCode, 0) << Log();
+    const Scene moved(scrolled);
+    const nlohmann::json* field = moved.Find("/FieldScrollRect/Field");
+    ASSERT_NE(field, nullptr);
+    const PixelRect grid = RectOf(*field);
+    const float cell = grid.Width / static_cast<float>(crossword->Width);
+    const std::string tap = "tap " + std::to_string(grid.X + cell * (static_cast<float>(cellX) - 0.5f)) + " " +
+                            std::to_string(grid.Y + cell * (static_cast<float>(cellY) - 0.5f));
+    WriteReplay(replay, {"frames 6", "drag 270 600 270 200 0.3", "frames 60", tap, "frames 40", "resize 1920 1080",
+                         "frames 20", "dump " + wide.string(), "resize 540 960", "frames 20", "dump " + tall.string()});
+    arguments = open;
+    arguments.insert(arguments.end(), {"--replay", replay.string()});
+    ASSERT_EQ(RunGame(game, Headless(Folder.Path / "turned", arguments), LogFile()).ExitCode, 0) << Log();
+
+    for (const auto& [file, landscape] : {std::pair{wide, true}, std::pair{tall, false}}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        const Scene scene(file);
+        EXPECT_EQ(ShownIn(scene, "/HorizontalKeyboardMobile"), landscape);
+        EXPECT_EQ(ShownIn(scene, "/VerticalKeyboard"), !landscape);
+        EXPECT_FALSE(ShownIn(scene, "/HorizontalKeyboardTablet"));
+        const nlohmann::json* area = scene.Find("/FieldScrollRect");
+        const nlohmann::json* view = LetterView(scene, *crossword, cellX, cellY);
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(RectOf(*view).Inside(RectOf(*area)))
+            << "cell at " << RectOf(*view).X << "," << RectOf(*view).Y << " area " << RectOf(*area).X << ","
+            << RectOf(*area).Y << " " << RectOf(*area).Width << "x" << RectOf(*area).Height;
+    }
+}
+
+TEST_P(EndToEnd, WithInsetsNoButtonOrTextOfAnyScreenReachesIntoThem) {
+    const Game& game = GetParam();
+    const std::vector<std::string> window{"--window", "540x960", "--safe-area", "0,80,0,60"};
+    const fs::path data = Folder.Path / "data";
+    const fs::path layout = Folder.Path / "layout.json";
+    std::vector<std::string> arguments = window;
+    arguments.insert(arguments.end(), {"--frames", "4", "--dump-scene", layout.string()});
+    ASSERT_EQ(RunGame(game, Headless(Folder.Path / "look", arguments), LogFile()).ExitCode, 0) << Log();
+    const Scene scene(layout);
+    std::vector<fs::path> dumps;
+    for (const char* name : {"menu", "levels", "history", "options", "game", "hints"}) dumps.push_back(Folder.Path / (std::string(name) + ".json"));
+    const fs::path replay = Folder.Path / "insets.txt";
+    WriteReplay(replay, {
+        "frames 80", "dump " + dumps[0].string(),
+        scene.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4", "dump " + dumps[1].string(),
+        "key Escape", "frames 4",
+        scene.Tap("/MenuView/Content/Buttons/HistoryButton"), "frames 4", "dump " + dumps[2].string(),
+        "key Escape", "frames 4",
+        scene.Tap("/MenuView/Content/Buttons/OptionsButton"), "frames 4", "dump " + dumps[3].string(),
+        "key Escape", "frames 4",
+        scene.Tap("/MenuView/Content/Buttons/PlayButton"), "frames 4",
+        scene.Tap("/DifficultySelectionView/Content/DifficultPanel"), "frames 40", "dump " + dumps[4].string(),
+        scene.Tap("/Header/HelpButton"), "frames 4", "dump " + dumps[5].string(),
+    });
+    arguments = window;
+    arguments.insert(arguments.end(), {"--replay", replay.string()});
+    ASSERT_EQ(RunGame(game, Headless(data, arguments), LogFile()).ExitCode, 0) << Log();
+
+    const PixelRect safe{0.0f, 80.0f, 540.0f, 960.0f - 80.0f - 60.0f};
+    for (const fs::path& dump : dumps) {
+        SCOPED_TRACE(dump.filename().string());
+        const Scene shown(dump);
+        int checked = 0;
+        for (const auto& object : shown.Objects) {
+            if (!object.value("activeInHierarchy", false) || !object["rect"].is_object()) continue;
+            const std::string path = object.value("path", "");
+            // The grid scrolls under the header, clipped; the dim behind a popup covers the screen on purpose.
+            if (path.find("/FieldScrollRect/Field/") != std::string::npos || path.ends_with("/Dim")) continue;
+            const bool text = object.contains("texts") && !object["texts"].empty() &&
+                              !object["texts"][0].get<std::string>().empty();
+            if (!text && !HasComponent(object, "Button")) continue;
+            ++checked;
+            EXPECT_TRUE(RectOf(object).Inside(safe)) << path << " at y " << RectOf(object).Y << " height "
+                                                     << RectOf(object).Height;
+        }
+        EXPECT_GT(checked, 3);
+    }
+}
+
+// A stored record of the first Difficult puzzle with every other word filled in.
+void StoreHalfPlayedDifficult(const std::string& gameName, const fs::path& data) {
+    Puzzles puzzles;
+    std::unique_ptr<Crossword> crossword = puzzles.Build(Difficulty::Difficult, 1);
+    ASSERT_TRUE(crossword);
+    std::size_t n = 0;
+    for (const auto& question : crossword->Questions) {
+        if (n++ % 2 == 1) continue;
+        for (LetterCell* cell : question->Word->Cells) cell->PutLetter(cell->CorrectLetter);
+    }
+    auto store = Engine::SqlitePreferenceStore::OpenForGame(gameName, data);
+    const auto [letters, states] = StoredForm(*crossword);
+    store->SetString("__entity.CrosswordState." + crossword->Id + ".Letters", letters);
+    store->SetString("__entity.CrosswordState." + crossword->Id + ".LettersState", states);
+    store->Flush();
+}
+
+// Not run by default: a half-played Difficult puzzle at every screen shape
+// (phones and tablets, portrait and landscape) and once zoomed in, into
+// docs/screenshots/shapes.
+TEST_P(EndToEnd, DISABLED_WriteShapeScreenshots) {
+    const Game& game = GetParam();
+    const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "shapes";
+    fs::create_directories(shots);
+    for (const std::string size : {"540x960", "1080x2400", "1536x2048", "2048x1536", "1920x1080"}) {
+        const fs::path data = Folder.Path / size;
+        StoreHalfPlayedDifficult(game.Name, data);
+        const fs::path shot = shots / (game.Name + "-" + size + ".png");
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--difficulty", "Difficult", "--frames", "40",
+                                                "--screenshot", shot.string()}),
+                          LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+    }
+    const fs::path data = Folder.Path / "zoomed";
+    StoreHalfPlayedDifficult(game.Name, data);
+    const fs::path replay = Folder.Path / "zoom.txt";
+    WriteReplay(replay, {"frames 10", "pinch 540 900 3 1.2", "frames 40",
+                         "shot " + (shots / (game.Name + "-1080x2400-zoomed.png")).string()});
+    ASSERT_EQ(RunGame(game, Headless(data, {"--window", "1080x2400", "--difficulty", "Difficult", "--replay",
+                                            replay.string()}),
+                      LogFile())
+                  .ExitCode,
+              0)
+        << Log();
+}
+
 // Not run by default: the menu, the difficulty selection and the history
 // screen of both games in both languages, at 540 x 960 and 1080 x 1920, into
 // docs/screenshots/menus. The difficulty selection shows a little progress.
@@ -575,7 +801,7 @@ TEST_P(EndToEnd, DISABLED_WriteMenuScreenshots) {
     const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "menus";
     fs::create_directories(shots);
     for (const auto& [language, locale] : {std::pair{"en", "en_US.UTF-8"}, {"de", "de_DE.UTF-8"}}) {
-        for (const std::string size : {"540x960", "1080x1920"}) {
+        for (const std::string size : {"540x960", "1080x1920", "1536x2048", "1920x1080"}) {
             const fs::path data = Folder.Path / (std::string(language) + size);
             {
                 auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, data);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "frame/MetagameEvents.h"
@@ -53,8 +55,13 @@ TEST_F(CrosswordsManagerTest, LanguageSwitchUsesTheOtherPoolAndItsNumbers) {
 }
 
 TEST_F(CrosswordsManagerTest, NumberRangeOfADifficulty) {
-    CreateCatalogue();
-    Catalogue->DefaultCrosswordsPool = Pool("", {{Difficulty::Easy, 40}, {Difficulty::Normal, 1}});
+  CreateCatalogue();
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "records listed from the highest number down" : "records listed in order");
+    State().Difficulty = Difficulty::Easy;
+    auto pool = std::make_shared<Assets::Scripts::CrosswordsPool>(*Pool("", {{Difficulty::Easy, 40}, {Difficulty::Normal, 1}}));
+    if (reversed) std::reverse(pool->Crosswords.begin(), pool->Crosswords.end());
+    Catalogue->DefaultCrosswordsPool = pool;
 
     struct Case {
         int number;
@@ -76,6 +83,7 @@ TEST_F(CrosswordsManagerTest, NumberRangeOfADifficulty) {
     State().Difficulty = Difficulty::Normal;
     EXPECT_TRUE(Catalogue->IsLastCrosswordOfDifficulty());
     EXPECT_FALSE(Catalogue->IsAllSolved(Difficulty::Normal));
+  }
 }
 
 TEST_F(CrosswordsManagerTest, NoCurrentCrosswordGivesNothingWithAWarning) {

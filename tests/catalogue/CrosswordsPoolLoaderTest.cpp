@@ -225,11 +225,12 @@ TEST_F(CrosswordsPoolLoaderTest, NumbersRunFromOneWithoutGapsPerDifficulty) {
     const std::vector<std::string> expected = {
         "CrosswordsPool. gaps.json: Crosswords[1] (Easy 2) refused: Questions[1] has the answer \"ACe\", not 2 or "
         "more capital letters A-Z.",
-        "CrosswordsPool. gaps.json: Crosswords[5] (Normal 1) refused: Normal 1 is already Crosswords[4].",
-        "CrosswordsPool. gaps.json: Crosswords[2] (Easy 3) refused: Easy 2 is missing, so the numbers of Easy end at 1.",
-        "CrosswordsPool. gaps.json: Crosswords[6] (Difficult 2) refused: Difficult 1 is missing, so the numbers of "
-        "Difficult end at 0.",
-        "CrosswordsPool. gaps.json: Crosswords[7] (Easy 4) refused: Easy 2 is missing, so the numbers of Easy end at 1.",
+        "CrosswordsPool. gaps.json: 1 record refused for repeating a difficulty and number listed before (the "
+        "first: Crosswords[5] (Normal 1) repeats Normal 1 of Crosswords[4]).",
+        "CrosswordsPool. gaps.json: 2 Easy records refused (the first: Crosswords[2] (Easy 3)): Easy 2 is missing, "
+        "so the numbers of Easy end at 1.",
+        "CrosswordsPool. gaps.json: 1 Difficult record refused (the first: Crosswords[6] (Difficult 2)): Difficult 1 "
+        "is missing, so the numbers of Difficult end at 0.",
     };
     ASSERT_EQ(faults.size(), expected.size()) << ::testing::PrintToString(faults);
     for (const auto& message : expected)
@@ -266,6 +267,54 @@ TEST_F(CrosswordsPoolLoaderTest, AFileThatCannotServeGivesAnEmptyPool) {
     EXPECT_TRUE(CrosswordsPoolLoader::LoadFile(Fixtures + "missing.json", &faults).Crosswords.empty());
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("missing.json: cannot be opened"), std::string::npos) << faults[0];
+}
+
+// A file built to be costly is refused fast, with a short message, and never
+// recursed through: deep nesting, sheer size, endless clues, endless repeats.
+TEST_F(CrosswordsPoolLoaderTest, BoundsRefuseCostlyFilesWithShortMessages) {
+    log.ExpectError("CrosswordsPool. costly.json: ");
+    const std::string deep = R"({"IdPostfix": "", "Crosswords": [{"Number": )" + std::string(200000, '[') +
+                             std::string(200000, ']') + "}]}";
+    json longClue = Small("Easy", 1);
+    longClue["Questions"][0]["Question"] = std::string(1 << 20, 'x');
+    json wideValue = Small("Easy", 1);
+    wideValue["Number"] = json::array();
+    for (int i = 0; i < 5000; ++i) wideValue["Number"].push_back({{"k", std::string(50, 'v')}});
+    json repeats = json::array({Small("Easy", 1)});
+    for (int i = 0; i < 500; ++i) repeats.push_back(Small("Easy", 1));
+    json many = json::array();
+    for (std::size_t i = 0; i < CrosswordsPoolLoader::MaxRecords + 5; ++i)
+        many.push_back(Small("Easy", static_cast<int>(i) + 1));
+    json manyBad = json::array();
+    for (int i = 0; i < 100; ++i) manyBad.push_back({{"Number", "one"}});
+
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* fault;
+        std::size_t faults;
+        std::size_t kept;
+    };
+    const std::vector<Case> cases = {
+        {"nested 200,000 deep", deep, "nested deeper than 8 levels, no puzzles loaded", 1, 0},
+        {"larger than the bound", std::string(CrosswordsPoolLoader::MaxFileBytes + 1, ' '), "more than", 1, 0},
+        {"a clue of 1 MB", Pool(json::array({longClue})), "is longer than 188 bytes", 1, 0},
+        {"a large value where a number belongs", Pool(json::array({wideValue})), "Number is a list, not a 32-bit whole number", 1, 0},
+        {"500 repeats", Pool(repeats), "500 records refused for repeating", 1, 1},
+        {"too many records", Pool(many), "only the first 3000 are read", 1, CrosswordsPoolLoader::MaxRecords},
+        {"100 bad records", Pool(manyBad), "and 80 more records refused", CrosswordsPoolLoader::MaxReportedRecords + 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> faults;
+        const CrosswordsPool pool = CrosswordsPoolLoader::Parse(c.text, "costly.json", &faults);
+        EXPECT_EQ(pool.Crosswords.size(), c.kept);
+        ASSERT_EQ(faults.size(), c.faults);
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                                [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }))
+            << faults.front().substr(0, 300);
+        for (const std::string& fault : faults) EXPECT_LT(fault.size(), 300u) << fault.substr(0, 300);
+    }
 }
 
 TEST_F(CrosswordsPoolLoaderTest, ShippedPoolsLoadWithoutRefusals) {

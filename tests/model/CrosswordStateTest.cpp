@@ -172,8 +172,6 @@ TEST_F(CrosswordStateTest, ARecordThatDoesNotFitIsIgnoredAndOverwrittenByTheNext
         {"longer", std::string(21, 'A'), std::string(21, 'a')},
         {"states shorter than letters", std::string(20, 'A'), std::string(19, 'a')},
         {"states missing", std::string(20, 'A'), ""},
-        {"unknown code", std::string(20, 'A'), std::string(19, 'a') + "x"},
-        {"capital code", "A" + std::string(19, ' '), "A" + std::string(19, ' ')},
     };
     for (const Case& c : cases) {
         Store(c.letters, c.states);
@@ -193,6 +191,47 @@ TEST_F(CrosswordStateTest, ARecordThatDoesNotFitIsIgnoredAndOverwrittenByTheNext
         EXPECT_EQ(Prefs().GetString(LettersKey), "A" + std::string(19, ' ')) << c.name;
         EXPECT_EQ(Prefs().GetString(StatesKey), "a" + std::string(19, ' ')) << c.name;
         EXPECT_EQ(CurrentLetters(Crossword(Tests::Sample5x5(), ""))[0], 'A') << c.name;
+    }
+}
+
+// Damage the store cannot see costs the damaged cell only: it opens empty, the
+// other cells keep their letters, and the next save writes the repaired record.
+TEST_F(CrosswordStateTest, ACellOutsideItsAlphabetIsEmptiedAloneWithAWarning) {
+    const std::string letters = "ABCD" + std::string(16, ' ');
+    const std::string states = "aase" + std::string(16, ' ');
+    struct Case {
+        const char* name;
+        std::size_t cell;
+        bool inLetters;
+        char damage;
+    };
+    const std::vector<Case> cases = {
+        {"a flipped bit in a state", 1, false, static_cast<char>('a' ^ 0x02)},
+        {"a capital state code", 3, false, 'E'},
+        {"a lowercase letter", 0, true, 'b'},
+        {"a digit", 2, true, '7'},
+        {"a byte of invalid UTF-8", 3, true, '\xFF'},
+        {"a NUL", 1, true, '\0'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string badLetters = letters, badStates = states;
+        (c.inLetters ? badLetters : badStates)[c.cell] = c.damage;
+        Store(badLetters, badStates);
+        log.Clear();
+        log.ExpectWarning("Crossword. Stored state of Easy1: 1 cell ");
+
+        Crossword crossword(Tests::Sample5x5(), "");
+
+        std::string expectedLetters = letters, expectedStates = states;
+        expectedLetters[c.cell] = ' ';
+        expectedStates[c.cell] = ' ';
+        EXPECT_EQ(CurrentLetters(crossword), expectedLetters);
+        EXPECT_EQ(States(crossword), expectedStates);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "(" + std::to_string(c.cell) + ")"));
+        crossword.SaveState();
+        EXPECT_EQ(Prefs().GetString(LettersKey), expectedLetters);
+        EXPECT_EQ(Prefs().GetString(StatesKey), expectedStates);
     }
 }
 

@@ -111,6 +111,42 @@ TEST_F(GameStateTest, StoredValuesAreLoadedAndDamagedOnesKeepTheirDefaults) {
     EXPECT_EQ(_warnings.size(), 5u);
 }
 
+// Stored numbers the game cannot use are repaired at load with a warning: a
+// style outside 1-3 becomes 2, a puzzle number below 1 becomes 1. A number past
+// the pool is kept: it means every puzzle of that difficulty is solved.
+TEST_F(GameStateTest, UnusableStoredNumbersAreRepairedAtLoad) {
+    struct Case {
+        const char* key;
+        int stored;
+        int loaded;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"__entity.GameState.__single.ClueStyleOptionNumber", 0, 2, true},
+        {"__entity.GameState.__single.ClueStyleOptionNumber", 4, 2, true},
+        {"__entity.GameState.__single.FontStyleOptionNumber", -7, 2, true},
+        {"__entity.GameState.__single.FontStyleOptionNumber", 3, 3, false},
+        {"__entity.NumberProgress.English.EasyNumber", 0, 1, true},
+        {"__entity.NumberProgress.English.NormalNumber", -2147483647 - 1, 1, true},
+        {"__entity.NumberProgress.English.DifficultNumber", 161, 161, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        _store->SetInt(c.key, c.stored);
+        _warnings.clear();
+        auto& state = Restarted(LanguageEnum::English);
+        const std::string member = std::string(c.key).substr(std::string(c.key).rfind('.') + 1);
+        const int loaded = member == "ClueStyleOptionNumber"   ? state.ClueStyleOptionNumber
+                           : member == "FontStyleOptionNumber" ? state.FontStyleOptionNumber
+                           : member == "EasyNumber"            ? state.GetCrosswordNumber(Difficulty::Easy)
+                           : member == "NormalNumber"          ? state.GetCrosswordNumber(Difficulty::Normal)
+                                                               : state.GetCrosswordNumber(Difficulty::Difficult);
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(_warnings.size(), c.warned ? 1u : 0u);
+        _store->DeleteKey(c.key);
+    }
+}
+
 TEST_F(GameStateTest, NextCrosswordChangesOnlyTheCurrentLanguageAndDifficulty) {
     _store->SetInt("__entity.NumberProgress.German.EasyNumber", 4);
     _store->SetInt("__entity.NumberProgress.English.EasyNumber", 7);

@@ -26,7 +26,7 @@ using Crosswords::MetagameEvents;
 // Without a main scene the scene objects are empty bindings; the systems that
 // need them say so and carry on. Anything else is a fault.
 bool IsMissingSceneObjectWarning(const std::string& line) {
-    return line.starts_with("KeyboardsSystem. No LayoutData") ||
+    return line.starts_with("KeyboardsSystem. No LayoutData") || line.starts_with("LayoutOffsetSystem. No LayoutData") ||
            line.starts_with("GridStyleSystem. DarkModeData is missing") ||
            line.starts_with("WinningAnimationSystem. The data or the solved view is not injected") ||
            line.starts_with("ProgressPopupSystem. The data or the progress manager is not injected") ||

@@ -33,7 +33,8 @@ const std::string HelpContent = std::string(Popups) + "/HelpPopup/Content";
 const std::string HintPanel = HelpContent + "/PortraitLayout/Card/HelpPanel";
 const std::string Discard = std::string(Popups) + "/DiscardPopup";
 const std::string GameplayContent = "GameplayCanvas/GameplayView/Content";
-const std::string HelpButton = GameplayContent + "/Header/HelpButton";
+const std::string GameplaySafeArea = GameplayContent + "/SafeArea";
+const std::string HelpButton = GameplaySafeArea + "/Header/HelpButton";
 const std::string DifficultyContent = "ViewsRoot/ViewsContainer/DifficultySelectionView/Content";
 
 class GameplayScreenTest : public MainSceneWorld {
@@ -54,7 +55,7 @@ TEST_P(BothGames, StartsOnTheGameplayScreenWithTheCurrentCrossword) {
     EXPECT_FALSE(Shown(HelpContent));
     EXPECT_FALSE(Shown(Discard));
     EXPECT_TRUE(Injector().Get<Crosswords::LayoutData>()->FieldBannerPlaceholder->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(Find(GameplayContent + "/Header/Title")->GetComponent<Engine::Text>()->GetText(),
+    EXPECT_EQ(Find(GameplaySafeArea + "/Header/Title")->GetComponent<Engine::Text>()->GetText(),
               "Easy \xC2\xB7 1 / 160");
     // The menu, the difficulty selection, the history screen, (in ZorvikCrosswords the solved
     // view,) the options lie under the controller; the gameplay view comes last.
@@ -181,7 +182,7 @@ TEST_F(GameplayScreenTest, BackKeyClosesThePopupsFirstThenLeavesTheGame) {
 
 TEST_F(GameplayScreenTest, BackButtonClosesTheCrosswordAndReturnsToTheDifficultySelection) {
     Open(TargetGame::LumethCrosswords);
-    Tap(GameplayContent + "/Header/BackButton");
+    Tap(GameplaySafeArea + "/Header/BackButton");
     EXPECT_EQ(Open(), nullptr);
     EXPECT_TRUE(Shown(DifficultyContent));
     EXPECT_FALSE(Engine::ApplicationControl::IsQuitRequested());

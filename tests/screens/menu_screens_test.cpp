@@ -32,6 +32,7 @@ const std::string MenuContent = Views + "/MenuView/Content";
 const std::string LevelsContent = Views + "/DifficultySelectionView/Content";
 const std::string HistoryContent = Views + "/HistoryView/Content";
 const std::string GameplayContent = "GameplayCanvas/GameplayView/Content";
+const std::string GameplaySafeArea = GameplayContent + "/SafeArea";
 
 class MenuScreens : public MainSceneWorld, public ::testing::WithParamInterface<TargetGame> {
 protected:
@@ -75,7 +76,7 @@ TEST_P(MenuScreens, MenuLeadsToTheDifficultySelectionAndBackLeadsHome) {
     EXPECT_EQ(Open()->Id, "Normal1");
     EXPECT_EQ(GameState::Instance().Difficulty, Difficulty::Normal);
 
-    Tap(GameplayContent + "/Header/BackButton");
+    Tap(GameplaySafeArea + "/Header/BackButton");
     EXPECT_EQ(Open(), nullptr);
     EXPECT_TRUE(Shown(LevelsContent));
     Key(KeyCode::Escape);
@@ -139,7 +140,7 @@ TEST_P(MenuScreens, TheDeviceLanguageChoosesTextsPoolProgressAndKeyboard) {
     Tap(LevelsContent + "/EasyPanel");
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Open()->Id, "Easy2_de");
-    EXPECT_EQ(TextAt(GameplayContent + "/Header/Title").substr(0, 6), "Leicht");
+    EXPECT_EQ(TextAt(GameplaySafeArea + "/Header/Title").substr(0, 6), "Leicht");
     // The German keyboard has Z where the English one has Y.
     for (auto* keyboard : Injector().Get<Crosswords::LayoutData>()->Keyboards) {
         ASSERT_NE(keyboard->ZButton, nullptr);

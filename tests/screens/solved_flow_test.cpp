@@ -222,7 +222,7 @@ TEST_F(SolvedFlow, ZorvikSoundsKeysFilledWordsSolvedPuzzlesAndClicks) {
     // The sounds volume is the source's volume.
     GameState::Instance().SoundsVolume = 0.25f;
     audio->UpdateSoundsVolume();
-    Tap("GameplayCanvas/GameplayView/Content/Header/BackButton");
+    Tap("GameplayCanvas/GameplayView/Content/SafeArea/Header/BackButton");
     ASSERT_FALSE(_audio->Plays.empty());
     EXPECT_EQ(_audio->Plays.front().Clip, "sounds/button_click");
     (void)crossword;

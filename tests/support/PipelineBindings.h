@@ -12,11 +12,17 @@ namespace TestSupport {
 inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::TargetGame game) {
     std::vector<std::string_view> names{
         "Assets.Scripts.GameState",
+        "Crosswords.SafeAreaSystem",
+        "Crosswords.SafeAreaData",
+        "Crosswords.LayoutOffsetSystem",
         "Crosswords.LayoutData",
+        "Crosswords.ScreenManager",
         "Assets.Scripts.CrosswordField",
         "Crosswords.FieldLines",
+        "Crosswords.FieldZoomManager",
         "Assets.Scripts.Managers.CrosswordsManager",
         "Assets.Scripts.Managers.CrosswordProgressManager",
+        "Crosswords.PlatformElementsSystem",
         "Crosswords.CrosswordData",
         "Assets.Scripts.CrosswordSelection",
         "Assets.Scripts.Views.MenuView",

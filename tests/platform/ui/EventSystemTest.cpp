@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -82,6 +83,75 @@ TEST_F(EventSystemTest, ClickNeedsReleaseOnTheSameButtonAndAnInteractableButton)
     Release(3, Screen(50, 50));
     Frame();
     EXPECT_EQ(a, 2);
+}
+
+// A finger that is part of a pinch never clicks, whichever finger moves; two
+// fingers resting on the screen (two thumbs typing) still click each.
+TEST_F(EventSystemTest, FingersOfAPinchNeverClick) {
+    GameObject* canvas = MakeCanvas();
+    int back = 0;
+    Button* button = MakeButton("Back", canvas, 0, 0, 200, 200, back);
+    Frame();
+    struct Case {
+        const char* name;
+        bool firstMoves, secondMoves;
+        int clicks;
+    };
+    for (const Case& c : {Case{"the other finger pinches", false, true, 0}, Case{"both fingers pinch", true, true, 0},
+                          Case{"the pressing finger pinches", true, false, 0}, Case{"two resting fingers", false, false, 1}}) {
+        SCOPED_TRACE(c.name);
+        back = 0;
+        Press(1, Screen(100, 100));
+        Frame();
+        Press(2, Screen(800, 800));
+        Frame();
+        if (c.secondMoves) MoveTo(2, Screen(900, 1000));
+        if (c.firstMoves) MoveTo(1, Screen(60, 50));
+        Frame();
+        EXPECT_EQ(button->IsPressed(), c.clicks == 1);
+        Release(1, Screen(60, 50));
+        Frame();
+        Release(2, Screen(900, 1000));
+        Frame();
+        EXPECT_EQ(back, c.clicks);
+    }
+}
+
+// A tap made while one scene loads the next reaches the new scene whole: held
+// while the load is pending, pressed again when it went down before.
+TEST_F(EventSystemTest, ATapWhileTheNextSceneLoadsLandsOnIt) {
+    int clicks = 0;
+    SceneManager::RegisterScene(0, "Splash", [](Scene&) { UiFixture::Stretch(GameObject::CreateUI("Splash")); });
+    SceneManager::RegisterScene(1, "Main", [this, &clicks](Scene&) {
+        GameObject* canvas = MakeCanvas("MainCanvas");
+        MakeButton("Play", canvas, 0, 0, 400, 400, clicks);
+    });
+    struct Case {
+        const char* name;
+        bool pressBeforeTheLoadIsAsked;
+    };
+    for (const Case& c : {Case{"tap while the load is pending", false}, Case{"finger down on the splash", true}}) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        SceneManager::LoadScene(0);
+        Frame();
+        if (c.pressBeforeTheLoadIsAsked) {
+            Press(1, Screen(100, 100));
+            Frame();  // runs on the splash: nothing there takes it
+            SceneManager::LoadSceneAsync(1);
+            Frame();  // the main scene loads
+            Release(1, Screen(100, 100));
+            Frame();
+        } else {
+            SceneManager::LoadSceneAsync(1);
+            Press(1, Screen(100, 100));
+            Release(1, Screen(100, 100));
+            Frame();  // held; the main scene loads
+            Frame();
+        }
+        EXPECT_EQ(clicks, 1);
+    }
+    SceneManager::ClearRegistrations();
 }
 
 class ScrollViewTest : public EventSystemTest {
