@@ -6,9 +6,14 @@
 // baseline) nothing is sent; in the other runs every request goes through
 // the libcurl back end to a local server that answers well, never answers,
 // trickles a byte a second, sends 50 MB, or is not there. "max_frame_us" is
-// the slowest frame after the first second; "checks" the requests the server received.
+// the slowest frame after the first second (wall clock; "max_frame_cpu_us" the
+// same frame's work on the main thread alone); "checks" the requests the server
+// received. Beside them, the cost of the "is any network there" question that
+// starts every check.
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +30,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/curl/CurlWebRequests.h"
+#include "platform/curl/NetworkInterfaces.h"
 #include "platform/net/WebRequests.h"
 #include "platform/store/InMemoryPreferenceStore.h"
 #include "platform/store/PlayerPrefs.h"
@@ -35,6 +41,14 @@
 namespace {
 
 using TestSupport::LocalHttpServer;
+
+// CPU time of the calling thread: what a frame itself spent, without the
+// time the system gave to other processes of a busy machine.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 // Sends every request, whatever its address, to one address of the local server.
 class RoutedWebRequests final : public Engine::IWebRequests {
@@ -77,16 +91,22 @@ void FramesWhileChecking(benchmark::State& state, const char* path) {
 
     double now = 0.0;
     double slowest = 0.0;
+    double slowestCpu = 0.0;
     for (auto _ : state) {
         now += 1.0 / 60.0;
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadCpuMicroseconds();
         Engine::UiFrame::Begin(1080, 1920);
         Engine::FrameDriver::Tick(now);
-        // The first second builds and lays out the scene: counted in the mean, not in the slowest frame.
         const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        if (now > 1.0) slowest = std::max(slowest, micros);
+        // The first second builds and lays out the scene: counted in the mean, not in the slowest frame.
+        if (now > 1.0) {
+            slowest = std::max(slowest, micros);
+            slowestCpu = std::max(slowestCpu, ThreadCpuMicroseconds() - startCpu);
+        }
     }
     state.counters["max_frame_us"] = slowest;
+    state.counters["max_frame_cpu_us"] = slowestCpu;
     state.counters["frame_clock_s"] = now;
     state.counters["checks"] = path == nullptr ? 0.0 : static_cast<double>(server.Hits(path));
 
@@ -101,6 +121,11 @@ void FramesWhileChecking(benchmark::State& state, const char* path) {
     Engine::Log::SetEchoToStderr(true);
 }
 
+void AnyNetworkInterfaceUp(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::NetworkInterfaces::AnyUpBesidesLoopback());
+}
+
+BENCHMARK(AnyNetworkInterfaceUp);
 BENCHMARK_CAPTURE(FramesWhileChecking, no_network, nullptr)->Iterations(6000);
 BENCHMARK_CAPTURE(FramesWhileChecking, good_answer, "/good")->Iterations(6000);
 BENCHMARK_CAPTURE(FramesWhileChecking, never_answers, "/hang")->Iterations(6000);
