@@ -33,7 +33,7 @@ void BM_Puzzle(benchmark::State& state) {
     int failed = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        auto record = generator.Generate(seed++, {});
+        auto record = generator.Generate(seed++);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         if (!record) ++failed;
         benchmark::DoNotOptimize(record);

@@ -2,20 +2,12 @@
 
 #include <string>
 
-#include "persistence/GameState.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Device.h"
+#include "platform/localization/Localization.h"
 #include "platform/store/PlayerPrefs.h"
 #include "screens/StoreNoticeTexts.h"
 
 namespace Assets::Scripts::Views {
-
-::Crosswords::LanguageEnum StoreNotice::PlayerLanguage() {
-    const GameState& state = GameState::Instance();
-    if (state.WasLanguageChanged) return state.SelectedLanguage;
-    const auto device = Engine::Device::Current().SystemLanguage();
-    return device && device->starts_with("de") ? ::Crosswords::LanguageEnum::German : ::Crosswords::LanguageEnum::English;
-}
 
 void StoreNotice::RemapReferences(const Engine::ObjectRemap& remap) {
     remap(Content);
@@ -29,9 +21,12 @@ void StoreNotice::Update() {
     if (status.Changes != _seenChanges) {
         _seenChanges = status.Changes;
         _sinceRetry = 0.0f;
-        const auto language = PlayerLanguage();
-        if (Headline != nullptr) Headline->SetText(std::string(StoreNoticeTexts::Headline(language)));
-        if (Reason != nullptr) Reason->SetText(std::string(StoreNoticeTexts::Reason(status.Problem, language)));
+        // In the language in force (the device's on the splash screen, the player's pick once chosen).
+        if (Headline != nullptr) Headline->SetText(Engine::Localization::Translate(StoreNoticeTexts::HeadlineTerm));
+        if (Reason != nullptr) {
+            const std::string_view term = StoreNoticeTexts::ReasonTerm(status.Problem);
+            Reason->SetText(term.empty() ? std::string() : Engine::Localization::Translate(term));
+        }
         if (Content != nullptr && Content->ActiveSelf() == status.CanSave()) Content->SetActive(!status.CanSave());
     }
     if (status.CanSave() || status.Problem == Engine::StoreProblem::RestartNeeded) return;

@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-#include "model/LanguageEnum.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -24,8 +23,6 @@ public:
     Engine::Text* Headline = nullptr;
     Engine::Text* Reason = nullptr;
 
-    // The language the notice speaks: the player's choice, else the device's.
-    static ::Crosswords::LanguageEnum PlayerLanguage();
 
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 

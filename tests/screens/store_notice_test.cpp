@@ -43,10 +43,8 @@ TEST_F(StoreNoticeTest, ShowsWhileSavingFailsInThePlayersLanguageAndRetries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
+        Device().Language = c.german ? "de_DE" : "en_US";
         Open(TargetGame::ZorvikCrosswords);
-        Assets::Scripts::GameState::Instance().WasLanguageChanged = true;
-        Assets::Scripts::GameState::Instance().SelectedLanguage =
-            c.german ? Crosswords::LanguageEnum::German : Crosswords::LanguageEnum::English;
         EXPECT_FALSE(Find("StoreNoticeCanvas/Content")->ActiveSelf());
 
         Store().SetProblem(c.problem, "injected");

@@ -20,27 +20,43 @@ std::string Key(const std::string& text) {
 ClueChooser::ClueChooser(const Lexicon& lexicon, const DifficultyProfile& profile)
     : _lexicon(lexicon), _profile(profile) {}
 
-std::vector<const Lexicon::Clue*> ClueChooser::Ranked(const Lexicon::Entry& entry, std::mt19937_64& rng) const {
+bool ClueChooser::HasClue(int entry, const PoolUsage* usage) const {
+    const auto& clues = _lexicon.Entries()[static_cast<std::size_t>(entry)].Clues;
+    for (std::size_t k = 0; k < clues.size(); ++k) {
+        if (_profile.ClueKinds.find(clues[k].Kind) == std::string::npos) continue;
+        if (!usage || usage->PairUses(entry, static_cast<int>(k)) < PoolUsage::MaxPairUses) return true;
+    }
+    return false;
+}
+
+std::vector<const Lexicon::Clue*> ClueChooser::Ranked(int entryIndex, std::mt19937_64& rng, const PoolUsage* usage) const {
+    const auto& entry = _lexicon.Entries()[static_cast<std::size_t>(entryIndex)];
     std::vector<const Lexicon::Clue*> out;
     for (char kind : _profile.ClueKinds) {
         std::vector<const Lexicon::Clue*> ofKind;
-        for (const auto& c : entry.Clues)
-            if (c.Kind == kind) ofKind.push_back(&c);
+        for (std::size_t k = 0; k < entry.Clues.size(); ++k) {
+            const auto& c = entry.Clues[k];
+            if (c.Kind != kind) continue;
+            if (usage && usage->PairUses(entryIndex, static_cast<int>(k)) >= PoolUsage::MaxPairUses) continue;
+            ofKind.push_back(&c);
+        }
         // A little variety: sometimes the second clue of a kind leads.
         if (ofKind.size() >= 2 && std::uniform_int_distribution<int>(0, 3)(rng) == 0) std::swap(ofKind[0], ofKind[1]);
         out.insert(out.end(), ofKind.begin(), ofKind.end());
     }
-    for (const auto& c : entry.Clues)
-        if (std::find(out.begin(), out.end(), &c) == out.end()) out.push_back(&c);
     return out;
 }
 
 std::optional<std::vector<const Lexicon::Clue*>> ClueChooser::Choose(const std::vector<int>& entries,
                                                                      const std::vector<int>& clueCell,
-                                                                     std::mt19937_64& rng) const {
+                                                                     std::mt19937_64& rng,
+                                                                     const PoolUsage* usage) const {
     const std::size_t n = entries.size();
     std::vector<std::vector<const Lexicon::Clue*>> ranked(n);
-    for (std::size_t i = 0; i < n; ++i) ranked[i] = Ranked(_lexicon.Entries()[static_cast<std::size_t>(entries[i])], rng);
+    for (std::size_t i = 0; i < n; ++i) {
+        ranked[i] = Ranked(entries[i], rng, usage);
+        if (ranked[i].empty()) return std::nullopt;
+    }
 
     std::map<int, std::vector<std::size_t>> byCell;
     for (std::size_t i = 0; i < n; ++i) byCell[clueCell[i]].push_back(i);
@@ -51,6 +67,7 @@ std::optional<std::vector<const Lexicon::Clue*>> ClueChooser::Choose(const std::
         return static_cast<int>(rank) + (usedTexts.count(Key(c->Text)) ? 100 : 0);
     };
     for (const auto& [cell, answers] : byCell) {
+        if (answers.size() > 2) return std::nullopt;
         if (answers.size() == 1) {
             std::size_t a = answers[0];
             int bestScore = 1 << 30;

@@ -10,23 +10,22 @@ DifficultyProfile DifficultyProfile::For(Assets::Scripts::Difficulty level, bool
     case Difficulty::Easy:
         p.Width = 8; p.Height = 10; p.MaxLength = 8;
         p.BandCost = {0, 0.0, 0.8, 2.0, -1, -1};
-        p.ClueKinds = "SHRG";
+        p.ClueKinds = "d";
+        p.MaxThreeLetterShare = 0.15;
         break;
     case Difficulty::Normal:
         p.Width = 9; p.Height = 12; p.MaxLength = 9;
         p.BandCost = {0, 0.4, 0.0, 0.6, 1.8, -1};
-        p.ClueKinds = "SHRG";
+        p.ClueKinds = "di";
         break;
     case Difficulty::Difficult:
         p.Width = 10; p.Height = 14; p.MaxLength = 10;
         p.BandCost = {0, 2.0, 1.0, 0.0, 0.2, 1.2};
-        p.ClueKinds = german ? "RS" : "GHRS";
+        p.ClueKinds = "id";
         break;
     }
-    if (german) p.MaxThreeLetterRuns = 4;
-    // German has far fewer short words: Normal may reach into the rare band too.
+    if (german) p.MaxThreeLetterRuns = 6;
     if (german && level == Difficulty::Normal) p.BandCost[5] = 3.0;
-    if (german && level == Difficulty::Easy) p.BandCost = {0, 0.0, 0.8, 2.0, 3.0, -1};
     return p;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // What one difficulty of one language asks of a puzzle: grid size, the
 // longest answer, which frequency bands answers come from and how much each
-// is preferred, and the order in which clue kinds are picked.
+// is preferred, which clue kinds it allows and in which order, and the shape
+// limits every puzzle of it must meet.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/Difficulty.h"
 
@@ -18,13 +20,18 @@ public:
     int MaxLength = 8;
     // Preference cost per band 1..5 (index 0 unused); a negative cost leaves the band out.
     std::array<double, 6> BandCost{};
-    std::string ClueKinds = "SRHG";  // tried in this order
+    // Clue marks allowed, in the order they are tried: d direct, i indirect.
+    std::string ClueKinds = "di";
 
     // Shape limits every puzzle must meet.
     double MaxClueShare = 0.26;
     double MinCrossedShare = 0.75;
     double MinMeanLength = 4.2;
     double MaxTwoLetterShare = 0.10;
+    double MaxThreeLetterShare = 1.0;
+    // The crossed shares patterns aim at, densest first: each one gets an
+    // equal share of the attempts before the next, lower one is tried.
+    std::vector<double> CrossedAims{0.84, 0.80, 0.75};
     // Three-letter slots per puzzle: a language with few short words runs
     // out of fresh ones across a pool otherwise.
     int MaxThreeLetterRuns = 8;

@@ -73,7 +73,8 @@ GridPattern::Figures GridPattern::Analyze(int maxLength) {
 bool GridPattern::Place(int run, std::vector<char>& seenCells) {
     for (const auto& opt : _options[static_cast<std::size_t>(run)]) {
         auto& list = _assigned[static_cast<std::size_t>(opt.Cell)];
-        if (list.size() < 2) {
+        // A cell on the current chain has just given up a run for this one: never refill it.
+        if (list.size() < 2 && !seenCells[static_cast<std::size_t>(opt.Cell)]) {
             list.push_back(run);
             _runs[static_cast<std::size_t>(run)].ClueCell = opt.Cell;
             _runs[static_cast<std::size_t>(run)].Arrow = opt.Arrow;

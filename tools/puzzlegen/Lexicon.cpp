@@ -48,15 +48,25 @@ Lexicon Lexicon::FromText(const std::string& text, const std::string& name) {
         auto fail = [&](const std::string& why) {
             throw std::runtime_error(name + ":" + std::to_string(lineNumber) + ": " + why);
         };
-        if (parts.size() < 3) fail("expected an answer, a band and at least one clue");
+        if (parts.size() < 4) fail("expected an answer, a band, a level and at least one clue");
         Entry entry;
         entry.Answer = parts[0];
         if (!IsAnswer(entry.Answer)) fail("answer is not two or more letters A-Z");
         if (parts[1].size() != 1 || parts[1][0] < '1' || parts[1][0] > '5') fail("band is not 1..5");
         entry.Band = parts[1][0] - '0';
-        for (std::size_t i = 2; i < parts.size(); ++i) {
+        const std::string& level = parts[2];
+        if (level.empty() || level.size() > 2 || (level.size() == 2 && level[1] != 'A')) fail("level is not E, N or D (with A)");
+        switch (level[0]) {
+        case 'E': entry.Level = Assets::Scripts::Difficulty::Easy; break;
+        case 'N': entry.Level = Assets::Scripts::Difficulty::Normal; break;
+        case 'D': entry.Level = Assets::Scripts::Difficulty::Difficult; break;
+        default: fail("level is not E, N or D (with A)");
+        }
+        entry.Abbreviation = level.size() == 2;
+        if (entry.Abbreviation && entry.Level == Assets::Scripts::Difficulty::Easy) fail("an abbreviation is never Easy");
+        for (std::size_t i = 3; i < parts.size(); ++i) {
             const auto& p = parts[i];
-            if (p.size() < 3 || p[1] != ':') fail("clue is not KIND:text");
+            if (p.size() < 3 || p[1] != ':' || (p[0] != 'd' && p[0] != 'i')) fail("clue is not d:text or i:text");
             Clue clue;
             clue.Kind = p[0];
             clue.Text = p.substr(2);

@@ -1,23 +1,29 @@
 #pragma once
-// The answers of one language with their frequency band and their clues,
-// read from a committed lexicon file (see build_lexicon.py for the format).
+// The answers of one language with their frequency band, the lowest
+// difficulty they may appear in and their clues, read from a committed
+// lexicon file (see build_lexicon.py for the format).
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "model/Difficulty.h"
 
 namespace PuzzleGen {
 
 class Lexicon {
 public:
     struct Clue {
-        char Kind = 'S';   // S synonym, R rare synonym, H hypernym, G gloss
+        char Kind = 'd';   // d direct (every difficulty), i indirect (Normal and Difficult)
         std::string Text;  // wrapped for a clue cell, "+" between lines
         int Lines = 1;
+        bool Direct() const { return Kind == 'd'; }
     };
     struct Entry {
         std::string Answer;  // A-Z only
         int Band = 1;        // 1 most common .. 5 rare
+        Assets::Scripts::Difficulty Level = Assets::Scripts::Difficulty::Easy;  // lowest difficulty
+        bool Abbreviation = false;
         std::vector<Clue> Clues;
     };
 

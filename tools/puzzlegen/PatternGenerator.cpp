@@ -6,7 +6,8 @@
 
 namespace PuzzleGen {
 
-PatternGenerator::PatternGenerator(const DifficultyProfile& profile) : _profile(profile) {}
+PatternGenerator::PatternGenerator(const DifficultyProfile& profile)
+    : _profile(profile), _crossed(profile.MinCrossedShare) {}
 
 double PatternGenerator::Cost(const GridPattern::Figures& f) const {
     const double cells = f.ClueCells + f.LetterCells;
@@ -15,9 +16,12 @@ double PatternGenerator::Cost(const GridPattern::Figures& f) const {
     cost += 3.0 * f.OverlongLetters;
     cost += 4.0 * std::max(0.0, f.ClueCells - std::floor(_profile.MaxClueShare * cells));
     cost += 4.0 * std::max(0.0, f.TwoLetterRuns - std::min<double>(_maxTwo, std::floor(_profile.MaxTwoLetterShare * f.Runs)));
-    cost += 2.0 * std::max(0, f.ThreeLetterRuns - std::min(_maxThree, _profile.MaxThreeLetterRuns));
-    cost += 1.0 * std::max(0.0, std::ceil(_profile.MinCrossedShare * f.LetterCells) - f.CrossedCells);
-    cost += 0.5 * std::max(0.0, std::ceil(_profile.MinMeanLength * f.Runs) - f.RunLetters);
+    const int threeCap = std::min({_maxThree, _profile.MaxThreeLetterRuns,
+                                   static_cast<int>(std::floor(_profile.MaxThreeLetterShare * f.Runs + 1e-9))});
+    cost += 2.0 * std::max(0, f.ThreeLetterRuns - threeCap);
+    const double crossed = std::max(_crossed, _profile.MinCrossedShare);
+    cost += 1.0 * std::max(0.0, std::ceil(crossed * f.LetterCells - 1e-9) - f.CrossedCells);
+    cost += 0.5 * std::max(0.0, std::ceil(_profile.MinMeanLength * f.Runs - 1e-9) - f.RunLetters);
     return cost;
 }
 
@@ -50,15 +54,22 @@ std::optional<GridPattern> PatternGenerator::Generate(std::mt19937_64& rng, int 
         ++placed;
     }
 
+    // The search may move every cell but the top-left corner: the border's
+    // letter cells between two clue cells are crossed by nothing, so dense
+    // patterns need border runs longer than one letter too.
+    std::vector<int> movable;
+    for (int c = 1; c < w * h; ++c) movable.push_back(c);
+    std::uniform_int_distribution<std::size_t> pickMovable(0, movable.size() - 1);
+
     double cost = Cost(pattern.Analyze(_profile.MaxLength));
     double temperature = 2.0;
     for (int step = 0; step < maxSteps && cost > 0; ++step) {
         // One move: toggle a cell, or move a clue cell to a letter cell.
-        int a = interior[pickCell(rng)];
+        int a = movable[pickMovable(rng)];
         int b = -1;
         if (pattern.IsClue(a) && unit(rng) < 0.6) {
             for (int t = 0; t < 8; ++t) {
-                int c = interior[pickCell(rng)];
+                int c = movable[pickMovable(rng)];
                 if (!pattern.IsClue(c)) { b = c; break; }
             }
         }

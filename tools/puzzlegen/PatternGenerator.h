@@ -29,10 +29,15 @@ public:
         _maxThree = maxThree;
     }
 
+    // The share of letter cells crossed by two slots that patterns must reach
+    // (at least the profile's limit).
+    void AimCrossedShare(double share) { _crossed = share; }
+
 private:
     const DifficultyProfile& _profile;
     int _maxTwo = 1 << 20;
     int _maxThree = 1 << 20;
+    double _crossed = 0;
 };
 
 }  // namespace PuzzleGen

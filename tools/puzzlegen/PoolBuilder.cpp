@@ -26,9 +26,8 @@ std::uint64_t PoolBuilder::SeedOf(std::uint64_t poolSeed, Assets::Scripts::Diffi
     return z ^ (z >> 31);
 }
 
-PoolBuilder::Result PoolBuilder::Build(const Options& options) const {
+PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage) const {
     Result result;
-    result.Uses.assign(_lexicon.Entries().size(), 0);
     PuzzleGenerator generator(_lexicon, _profile);
     const int threads = std::max(1, options.Threads);
     const int maxAttempts = options.Count * 8 + 64;
@@ -43,7 +42,7 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options) const {
             for (int k; (k = next.fetch_add(1)) < batch;) {
                 auto t0 = std::chrono::steady_clock::now();
                 built[static_cast<std::size_t>(k)] =
-                    generator.Generate(SeedOf(options.Seed, _profile.Level, first + k), result.Uses);
+                    generator.Generate(SeedOf(options.Seed, _profile.Level, first + k), &usage);
                 seconds[static_cast<std::size_t>(k)] =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             }
@@ -61,14 +60,21 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options) const {
             auto rep = PuzzleChecker::Check(*record, &_profile);
             bool ok = rep.Faults.empty();
             if (!ok && std::getenv("PUZZLEGEN_DEBUG")) std::fprintf(stderr, "refused: %s\n", rep.Faults.front().c_str());
-            std::vector<int> entries;
+            // Puzzles of one batch were built side by side: the later ones must still fit the caps.
+            std::vector<std::pair<int, int>> uses;
             for (const auto& q : record->Questions) {
                 int e = _lexicon.Find(q.Answer);
-                entries.push_back(e);
-                if (e < 0 || result.Uses[static_cast<std::size_t>(e)] >= PuzzleGenerator::MaxUses) ok = false;
+                int clue = -1;
+                if (e >= 0) {
+                    const auto& list = _lexicon.Entries()[static_cast<std::size_t>(e)].Clues;
+                    for (std::size_t c = 0; c < list.size(); ++c)
+                        if (list[c].Text == q.Question) clue = static_cast<int>(c);
+                }
+                uses.emplace_back(e, clue);
+                if (e < 0 || clue < 0 || usage.Exhausted(e) || usage.PairUses(e, clue) >= PoolUsage::MaxPairUses) ok = false;
             }
             if (!ok) { ++result.Rejected; continue; }
-            for (int e : entries) ++result.Uses[static_cast<std::size_t>(e)];
+            for (auto [e, clue] : uses) usage.Add(e, clue);
             result.Records.push_back(std::move(*record));
             result.Seconds.push_back(seconds[static_cast<std::size_t>(k)]);
         }

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the puzzles of one difficulty of a pool on several threads. Work goes
-// in fixed batches of seeds; a batch sees the answer uses of the batches
-// before it, and its puzzles are accepted in seed order, so the pool depends
-// on the seed only, not on the number of threads or their timing.
+// in fixed batches of seeds; a batch sees the answer and clue uses of the pool
+// so far (earlier difficulties and earlier batches), and its puzzles are
+// accepted in seed order, so the pool depends on the seed only, not on the
+// number of threads or their timing.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "model/CrosswordData.h"
 #include "tools/puzzlegen/DifficultyProfile.h"
 #include "tools/puzzlegen/Lexicon.h"
+#include "tools/puzzlegen/PoolUsage.h"
 
 namespace PuzzleGen {
 
@@ -29,12 +31,12 @@ public:
         std::vector<double> Seconds;  // per accepted puzzle, time to build it on one thread
         int Attempts = 0;             // seeds tried
         int Rejected = 0;             // built but refused (checks or answer uses)
-        std::vector<int> Uses;        // per lexicon entry
     };
 
     PoolBuilder(const Lexicon& lexicon, const DifficultyProfile& profile);
 
-    Result Build(const Options& options) const;
+    // Adds the uses of every accepted puzzle to `usage`, which the next difficulty of the pool goes on from.
+    Result Build(const Options& options, PoolUsage& usage) const;
 
     // The seed of attempt k of a difficulty.
     static std::uint64_t SeedOf(std::uint64_t poolSeed, Assets::Scripts::Difficulty level, int attempt);

@@ -98,6 +98,7 @@ PuzzleChecker::Report PuzzleChecker::Check(const CrosswordData& record, const Di
         }
         rep.AnswerLetters += static_cast<int>(q.Answer.size());
         if (q.Answer.size() == 2) ++rep.TwoLetterAnswers;
+        if (q.Answer.size() == 3) ++rep.ThreeLetterAnswers;
     }
     rep.Answers = static_cast<int>(record.Questions.size());
     rep.Cells = w * h;
@@ -147,6 +148,8 @@ PuzzleChecker::Report PuzzleChecker::Check(const CrosswordData& record, const Di
         if (rep.CrossedShare() < limits->MinCrossedShare - 1e-9) rep.Faults.push_back("too few crossed letter cells");
         if (rep.MeanLength() < limits->MinMeanLength - 1e-9) rep.Faults.push_back("mean answer too short");
         if (rep.TwoLetterShare() > limits->MaxTwoLetterShare + 1e-9) rep.Faults.push_back("too many two-letter answers");
+        if (rep.ThreeLetterShare() > limits->MaxThreeLetterShare + 1e-9)
+            rep.Faults.push_back("too many three-letter answers");
         if (w != limits->Width || h != limits->Height) rep.Faults.push_back("wrong grid size");
     }
     return rep;

@@ -3,7 +3,7 @@
 // game's loader requires: every maximal run of letter cells is exactly one
 // answer, clue cells hold one or two clues, no answer repeats, clue texts fit
 // a clue cell, and the shape figures (clue share, crossed letters, mean
-// answer length, two-letter answers).
+// answer length, two- and three-letter answers).
 
 #include <string>
 #include <vector>
@@ -24,12 +24,14 @@ public:
         int Answers = 0;
         int AnswerLetters = 0;
         int TwoLetterAnswers = 0;
+        int ThreeLetterAnswers = 0;
         int TwoClueCells = 0;
 
         double ClueShare() const { return Cells ? double(ClueCells) / Cells : 0; }
         double CrossedShare() const { return LetterCells ? double(CrossedCells) / LetterCells : 0; }
         double MeanLength() const { return Answers ? double(AnswerLetters) / Answers : 0; }
         double TwoLetterShare() const { return Answers ? double(TwoLetterAnswers) / Answers : 0; }
+        double ThreeLetterShare() const { return Answers ? double(ThreeLetterAnswers) / Answers : 0; }
     };
 
     // Checks the record, including the loader's validation; with `limits`, also the shape limits.

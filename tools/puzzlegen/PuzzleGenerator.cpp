@@ -21,30 +21,38 @@ constexpr std::int64_t kNodeBudget = 4000;  // fill steps per pattern before the
 PuzzleGenerator::PuzzleGenerator(const Lexicon& lexicon, const DifficultyProfile& profile)
     : _lexicon(lexicon), _profile(profile) {}
 
-std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const std::vector<int>& uses, Stats* stats,
+std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const PoolUsage* usage, Stats* stats,
                                                        int maxPatterns) const {
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> noise(0.0, 1.0);
     std::vector<std::pair<int, double>> words;
     const auto& entries = _lexicon.Entries();
+    ClueChooser clues(_lexicon, _profile);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        double cost = _profile.BandCost[static_cast<std::size_t>(entries[i].Band)];
-        int used = i < uses.size() ? uses[i] : 0;
+        const auto& entry = entries[i];
+        double cost = _profile.BandCost[static_cast<std::size_t>(entry.Band)];
+        const int id = static_cast<int>(i);
+        int used = usage ? usage->AnswerUses(id) : 0;
+        int cap = PoolUsage::MaxAnswerUses(static_cast<int>(entry.Answer.size()));
         double r = noise(rng);
-        if (cost < 0 || used >= MaxUses) continue;
+        if (cost < 0 || used >= cap || entry.Level > _profile.Level || !clues.HasClue(id, usage)) continue;
         // The noise spreads the seeds of one batch over different words, so
         // that puzzles built side by side rarely use up the same answers.
-        words.emplace_back(static_cast<int>(i), cost + 1.0 * used + (used + 1 >= MaxUses ? 3.0 : 0.0) + 3.0 * r);
+        words.emplace_back(id, cost + 1.0 * used + (used + 1 >= cap ? 3.0 : 0.0) + 3.0 * r);
     }
     WordIndex index(_lexicon, std::move(words), _profile.MaxLength);
     PatternGenerator patterns(_profile);
     // Short words run out first across a pool: keep the short slots to what
     // the fresh short words can still fill in many puzzles.
     patterns.LimitShortRuns(index.Count(2) / 6, std::max(2, index.Count(3) / 12));
-    ClueChooser clues(_lexicon, _profile);
     Stats local;
 
     for (int attempt = 0; attempt < maxPatterns; ++attempt) {
+        // Dense patterns first, then step by step down to the limit.
+        const auto& aims = _profile.CrossedAims;
+        if (!aims.empty())
+            patterns.AimCrossedShare(aims[std::min(aims.size() - 1, static_cast<std::size_t>(attempt) * aims.size() /
+                                                                        static_cast<std::size_t>(maxPatterns))]);
         auto pattern = patterns.Generate(rng);
         ++local.Patterns;
         if (!pattern) { ++local.FailedPatterns; continue; }
@@ -52,6 +60,7 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
         bool filled = filler.Fill(kNodeBudget);
         local.Nodes += filler.Nodes();
         if (!filled) continue;
+        ++local.Filled;
 
         const auto& runs = pattern->Runs();
         std::vector<std::size_t> order(runs.size());
@@ -65,7 +74,7 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
             entryOf.push_back(index.EntryOf(static_cast<int>(runs[r].Cells.size()), filler.Chosen()[r]));
             cellOf.push_back(runs[r].ClueCell);
         }
-        auto chosen = clues.Choose(entryOf, cellOf, rng);
+        auto chosen = clues.Choose(entryOf, cellOf, rng, usage);
         if (!chosen) continue;
 
         CrosswordData data;

@@ -1,9 +1,9 @@
 #pragma once
 // Builds one arrow-word puzzle record for a difficulty from a seed: picks the
-// candidate words (frequency band, how often the pool already used them,
-// a seeded shuffle), then tries clue-cell patterns and fills them until one
-// fills, and gives every answer a clue. The same seed and inputs give the
-// same puzzle.
+// candidate words (those the difficulty allows, by frequency band and how
+// often the pool already used them, with a seeded shuffle), then tries
+// clue-cell patterns (dense ones first) and fills them until one fills, and
+// gives every answer a clue. The same seed and inputs give the same puzzle.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "model/CrosswordData.h"
 #include "tools/puzzlegen/DifficultyProfile.h"
 #include "tools/puzzlegen/Lexicon.h"
+#include "tools/puzzlegen/PoolUsage.h"
 
 namespace PuzzleGen {
 
@@ -21,16 +22,15 @@ public:
         int Patterns = 0;        // patterns tried
         int FailedPatterns = 0;  // pattern searches that ran out of steps
         std::int64_t Nodes = 0;  // fill steps in all
+        int Filled = 0;          // patterns filled (some may then find no clues that fit)
     };
-
-    static constexpr int MaxUses = 5;  // of one answer within one difficulty of a pool
 
     PuzzleGenerator(const Lexicon& lexicon, const DifficultyProfile& profile);
 
-    // `uses[i]` counts earlier uses of lexicon entry i in this difficulty (may be empty).
+    // `usage` holds the pool's earlier uses of answers and clues (none when empty).
     // Nothing when no puzzle was found within `maxPatterns` patterns.
     std::optional<Assets::Scripts::CrosswordModel::CrosswordData> Generate(
-        std::uint64_t seed, const std::vector<int>& uses, Stats* stats = nullptr, int maxPatterns = 400) const;
+        std::uint64_t seed, const PoolUsage* usage = nullptr, Stats* stats = nullptr, int maxPatterns = 400) const;
 
 private:
     const Lexicon& _lexicon;

@@ -1,66 +1,58 @@
 // puzzlegen: builds the English and German puzzle pools, prints their figures
-// and samples their clues.
-//
-//   puzzlegen pool [--lang en|de|both] [--count N] [--seed S] [--threads T] [--out DIR]
-//   puzzlegen figures FILE
-//   puzzlegen sample N [FILE] [--seed S]
-//   puzzlegen show [--lang en|de] [--difficulty Easy|Normal|Difficult] [--seed S]
+// and content faults, and samples their clues. Every path defaults to a place
+// under --root (the current folder unless given).
+
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "catalogue/CrosswordsPoolLoader.h"
 #include "platform/core/EnumNames.h"
+#include "tools/puzzlegen/ClueRules.h"
+#include "tools/puzzlegen/ContentChecker.h"
 #include "tools/puzzlegen/DifficultyProfile.h"
+#include "tools/puzzlegen/EditorialDecisions.h"
+#include "tools/puzzlegen/Hyphenation.h"
 #include "tools/puzzlegen/Lexicon.h"
 #include "tools/puzzlegen/PoolBuilder.h"
+#include "tools/puzzlegen/PoolUsage.h"
 #include "tools/puzzlegen/PoolWriter.h"
 #include "tools/puzzlegen/PuzzleChecker.h"
 #include "tools/puzzlegen/PuzzleGenerator.h"
+#include "tools/puzzlegen/WordBlocklist.h"
 
 using Assets::Scripts::Difficulty;
 using Assets::Scripts::CrosswordModel::CrosswordData;
 using namespace PuzzleGen;
+namespace fs = std::filesystem;
 
 namespace {
 
 const Difficulty kLevels[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Difficult};
 
-struct Args {
-    std::vector<std::string> Positional;
-    std::map<std::string, std::string> Named;
-    std::string Get(const std::string& key, const std::string& fallback) const {
-        auto it = Named.find(key);
-        return it == Named.end() ? fallback : it->second;
-    }
+struct Paths {
+    fs::path Root = ".";
+    fs::path Hyphen = "/usr/share/hyphen";
+    fs::path Dict = "/usr/share/dict";
+
+    fs::path Lexicon(bool german) const { return Root / "assets/lexicon" / (german ? "german.tsv" : "english.tsv"); }
+    fs::path Pools() const { return Root / "assets/puzzles"; }
+    fs::path Pool(bool german) const { return Pools() / (german ? "german.json" : "english.json"); }
+    fs::path Tool() const { return Root / "tools/puzzlegen"; }
+    fs::path Patterns(bool german) const { return Hyphen / (german ? "hyph_de_DE.dic" : "hyph_en_US.dic"); }
+    fs::path WordList(bool german) const { return Dict / (german ? "ngerman" : "american-english"); }
 };
-
-Args Parse(int argc, char** argv) {
-    Args a;
-    for (int i = 2; i < argc; ++i) {
-        std::string s = argv[i];
-        if (s.rfind("--", 0) == 0 && i + 1 < argc) a.Named[s.substr(2)] = argv[++i];
-        else a.Positional.push_back(s);
-    }
-    return a;
-}
-
-std::string LexiconPath(bool german) {
-    return std::string(CW_SOURCE_DIR) + (german ? "/assets/lexicon/german.tsv" : "/assets/lexicon/english.tsv");
-}
-
-std::string PoolPath(const std::string& dir, bool german) {
-    return dir + (german ? "/german.json" : "/english.json");
-}
 
 double Quantile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
@@ -77,9 +69,11 @@ void ProgressBar(const std::string& label, int done, int total) {
     std::fflush(stderr);
 }
 
+bool IsGermanPool(const fs::path& path) { return path.filename().string().find("german") != std::string::npos; }
+
 // Shape and vocabulary figures of the records of one difficulty.
 void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, const Lexicon* lexicon) {
-    std::vector<double> clue, crossed, mean, two;
+    std::vector<double> clue, crossed, mean, two, three;
     int faults = 0, answers = 0, twoClueCells = 0, clueCells = 0;
     std::map<std::string, int> uses;
     std::map<int, int> bands;
@@ -95,6 +89,7 @@ void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, c
         crossed.push_back(rep.CrossedShare());
         mean.push_back(rep.MeanLength());
         two.push_back(rep.TwoLetterShare());
+        three.push_back(rep.ThreeLetterShare());
         answers += rep.Answers;
         twoClueCells += rep.TwoClueCells;
         clueCells += rep.ClueCells;
@@ -118,42 +113,62 @@ void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, c
                       scale * Quantile(v, 0.5), scale * *std::max_element(v.begin(), v.end()));
         return std::string(buf);
     };
-    std::printf("%-10s puzzles %d, faults %d, answers %d (distinct %zu, most uses %d), two-clue cells %.0f %%\n",
+    std::printf("%-10s puzzles %d, shape faults %d, answers %d (distinct %zu, most uses %d), two-clue cells %.0f %%\n",
                 Engine::EnumToString(level).c_str(), count, faults, answers, uses.size(), maxUse,
                 100.0 * twoClueCells / std::max(1, clueCells));
-    std::printf("           (min median max) clue cells %% %s | crossed %% %s | mean length %s | two-letter %% %s\n",
-                mm(clue, 100).c_str(), mm(crossed, 100).c_str(), mm(mean, 1).c_str(), mm(two, 100).c_str());
+    std::printf("           (min median max) clue cells %% %s | crossed %% %s | mean length %s\n", mm(clue, 100).c_str(),
+                mm(crossed, 100).c_str(), mm(mean, 1).c_str());
+    std::printf("           two-letter %% %s | three-letter %% %s\n", mm(two, 100).c_str(), mm(three, 100).c_str());
     if (lexicon) {
         std::printf("           answer bands 1..5:");
         for (int b = 1; b <= 5; ++b) std::printf(" %.0f%%", 100.0 * bands[b] / std::max(1, answers));
-        std::printf(" | clue kinds:");
-        for (auto [k, n] : kinds) std::printf(" %c %.0f%%", k, 100.0 * n / std::max(1, answers));
-        std::printf("\n");
+        std::printf(" | clues: direct %.0f%%, indirect %.0f%%\n", 100.0 * kinds['d'] / std::max(1, answers),
+                    100.0 * kinds['i'] / std::max(1, answers));
     }
 }
 
-int LoadCheck(const std::string& path, std::vector<CrosswordData>* out) {
+void PrintPoolFigures(const std::vector<CrosswordData>& records) {
+    std::map<std::string, int> uses;
+    for (const auto& r : records)
+        for (const auto& q : r.Questions) ++uses[q.Answer];
+    int maxUse = 0;
+    for (const auto& [a, n] : uses) maxUse = std::max(maxUse, n);
+    std::printf("whole pool: %zu puzzles, %zu distinct answers, most uses of one answer %d\n", records.size(), uses.size(),
+                maxUse);
+}
+
+int LoadCheck(const fs::path& path, std::vector<CrosswordData>* out) {
     std::vector<std::string> faults;
-    auto pool = Assets::Scripts::CrosswordsPoolLoader::LoadFile(path, &faults);
+    auto pool = Assets::Scripts::CrosswordsPoolLoader::LoadFile(path.string(), &faults);
     for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
     if (out) *out = pool.Crosswords;
     return static_cast<int>(faults.size());
 }
 
-int CmdPool(const Args& args) {
-    std::string lang = args.Get("lang", "both");
-    int count = std::stoi(args.Get("count", "150"));
-    std::uint64_t seed = std::stoull(args.Get("seed", "20240601"));
-    int threads = std::stoi(args.Get("threads", std::to_string(std::max(1u, std::thread::hardware_concurrency()))));
-    std::string outDir = args.Get("out", std::string(CW_SOURCE_DIR) + "/assets/puzzles");
+std::unordered_set<std::string> ReadWordList(const fs::path& path, bool lowerCaseOnly, bool transliterate) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("Cannot read word list " + path.string());
+    std::unordered_set<std::string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        const std::string low = ClueRules::ToUtf8(ClueRules::Lower(ClueRules::ToUtf32(line)));
+        if (lowerCaseOnly && low != line) continue;
+        words.insert(transliterate ? ClueRules::Transliterate(line) : low);
+    }
+    return words;
+}
+
+int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_t seed, int threads, fs::path outDir) {
+    if (outDir.empty()) outDir = paths.Pools();
     int status = 0;
     for (bool german : {false, true}) {
         if ((german && lang == "en") || (!german && lang == "de")) continue;
-        Lexicon lexicon = Lexicon::Load(LexiconPath(german));
+        Lexicon lexicon = Lexicon::Load(paths.Lexicon(german));
         std::vector<CrosswordData> records;
         std::printf("== %s pool (%zu lexicon answers, %d threads, seed %llu)\n", german ? "German" : "English",
                     lexicon.Entries().size(), threads, static_cast<unsigned long long>(seed));
-        std::map<Difficulty, std::vector<double>> seconds;
+        PoolUsage usage(lexicon);
         for (Difficulty level : kLevels) {
             auto profile = DifficultyProfile::For(level, german);
             PoolBuilder builder(lexicon, profile);
@@ -164,7 +179,7 @@ int CmdPool(const Args& args) {
             std::string label = (german ? "de " : "en ") + Engine::EnumToString(level);
             o.Progress = [&](int done, int total) { ProgressBar(label, done, total); };
             auto t0 = std::chrono::steady_clock::now();
-            auto result = builder.Build(o);
+            auto result = builder.Build(o, usage);
             double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             std::printf("%-10s %zu puzzles from %d seeds (%d refused) in %.1f s wall; per puzzle on one thread: "
                         "median %.2f s, 90th percentile %.2f s\n",
@@ -173,69 +188,100 @@ int CmdPool(const Args& args) {
             if (static_cast<int>(result.Records.size()) < count) status = 1;
             records.insert(records.end(), result.Records.begin(), result.Records.end());
         }
-        std::string path = PoolPath(outDir, german);
+        fs::path path = outDir / (german ? "german.json" : "english.json");
         PoolWriter::Write(path, german ? "_de" : "", records);
         std::vector<CrosswordData> loaded;
         int faults = LoadCheck(path, &loaded);
-        std::printf("wrote %s: %zu records, the game's loader accepts %zu (%d refused)\n", path.c_str(),
+        std::printf("wrote %s: %zu records, the game's loader accepts %zu (%d refused)\n", path.string().c_str(),
                     records.size(), loaded.size(), faults);
         if (faults) status = 1;
         for (Difficulty level : kLevels) PrintFigures(loaded, level, &lexicon);
+        PrintPoolFigures(loaded);
     }
     return status;
 }
 
-int CmdFigures(const Args& args) {
-    if (args.Positional.empty()) { std::fprintf(stderr, "usage: puzzlegen figures FILE\n"); return 2; }
+int CmdFigures(const Paths& paths, const fs::path& file) {
     std::vector<CrosswordData> records;
-    int faults = LoadCheck(args.Positional[0], &records);
-    bool german = args.Positional[0].find("german") != std::string::npos;
-    Lexicon lexicon = Lexicon::Load(LexiconPath(german));
-    std::printf("%s: %zu records accepted, %d refused\n", args.Positional[0].c_str(), records.size(), faults);
+    int faults = LoadCheck(file, &records);
+    Lexicon lexicon = Lexicon::Load(paths.Lexicon(IsGermanPool(file)));
+    std::printf("%s: %zu records accepted, %d refused\n", file.string().c_str(), records.size(), faults);
     for (Difficulty level : kLevels) PrintFigures(records, level, &lexicon);
+    PrintPoolFigures(records);
     return faults ? 1 : 0;
 }
 
-int CmdSample(const Args& args) {
-    int n = args.Positional.empty() ? 20 : std::stoi(args.Positional[0]);
-    std::string path = args.Positional.size() > 1 ? args.Positional[1]
-                                                  : std::string(CW_SOURCE_DIR) + "/assets/puzzles/english.json";
+int CmdFaults(const Paths& paths, const fs::path& file, int list) {
+    const bool german = IsGermanPool(file);
     std::vector<CrosswordData> records;
-    LoadCheck(path, &records);
-    std::vector<std::pair<std::string, std::string>> pairs;
+    if (LoadCheck(file, &records)) return 1;
+    const std::string lang = german ? "de" : "en";
+    auto entries = WordBlocklist::ReadList(paths.Tool() / ("blocklist-" + lang + ".txt"));
+    const fs::path naughty = paths.Tool() / "node_modules/naughty-words" / (lang + ".json");
+    if (fs::exists(naughty)) {
+        auto more = WordBlocklist::ReadJsonList(naughty);
+        entries.insert(entries.end(), more.begin(), more.end());
+    } else {
+        std::fprintf(stderr, "note: %s is missing (npm ci in tools/puzzlegen); only our own blocklist is used\n",
+                     naughty.string().c_str());
+    }
+    const auto own = ReadWordList(paths.WordList(german), false, false);
+    const auto other = ReadWordList(paths.WordList(!german), false, false);
+    WordBlocklist blocklist(entries, WordBlocklist::ReadList(paths.Tool() / ("allowlist-" + lang + ".txt")), german,
+                            german ? ReadWordList(paths.WordList(true), false, true)
+                                   : ReadWordList(paths.WordList(false), true, false));
+    Hyphenation hyphenation(paths.Patterns(german),
+                            german ? std::unordered_set<std::string>{} : ReadWordList(paths.WordList(false), true, false));
+    auto decisions = EditorialDecisions::Load(paths.Tool() / "editorial", lang);
+    std::unordered_set<std::string> denylist;
+    for (const auto& w : WordBlocklist::ReadList(paths.Tool() / ("denylist-" + lang + ".txt"))) denylist.insert(w);
+    ContentChecker checker({german, blocklist, hyphenation, decisions, denylist, own, other});
+    auto report = checker.Check(records);
+    std::printf("%s: %zu puzzles, %zu editorial decisions\n", file.string().c_str(), records.size(), decisions.Size());
+    int total = 0;
+    for (const auto& kind : ContentChecker::Kinds()) {
+        std::printf("  %-42s %d\n", kind.c_str(), report.Counts[kind]);
+        total += report.Counts[kind];
+    }
+    std::map<std::string, int> shown;
+    for (const auto& f : report.Faults)
+        if (shown[f.Kind]++ < list) std::printf("    %s: %s\n", f.Kind.c_str(), f.Where.c_str());
+    return total ? 1 : 0;
+}
+
+int CmdSample(const fs::path& file, int n, std::uint64_t seed, bool perDifficulty) {
+    std::vector<CrosswordData> records;
+    LoadCheck(file, &records);
+    std::map<Difficulty, std::vector<std::pair<std::string, std::string>>> pairs;
     for (const auto& r : records)
-        for (const auto& q : r.Questions) pairs.emplace_back(q.Answer, q.Question);
-    if (pairs.empty()) { std::fprintf(stderr, "no clues in %s\n", path.c_str()); return 1; }
-    std::mt19937_64 rng(std::stoull(args.Get("seed", "7")));
-    std::shuffle(pairs.begin(), pairs.end(), rng);
-    for (int i = 0; i < n && i < static_cast<int>(pairs.size()); ++i) {
-        std::string line = pairs[static_cast<std::size_t>(i)].second;
-        std::string flat;
-        for (char c : line)
-            if (c != '+' && c != '-') flat += c;
-        std::printf("%-14s %s\n", pairs[static_cast<std::size_t>(i)].first.c_str(), flat.c_str());
+        for (const auto& q : r.Questions) pairs[perDifficulty ? r.Difficulty : Difficulty::Easy].emplace_back(q.Answer, q.Question);
+    if (pairs.empty()) { std::fprintf(stderr, "no clues in %s\n", file.string().c_str()); return 1; }
+    std::mt19937_64 rng(seed);
+    for (auto& [level, list] : pairs) {
+        std::shuffle(list.begin(), list.end(), rng);
+        for (int i = 0; i < n && i < static_cast<int>(list.size()); ++i) {
+            const auto& [answer, clue] = list[static_cast<std::size_t>(i)];
+            std::printf("%-10s %-14s %s\n", perDifficulty ? Engine::EnumToString(level).c_str() : "", answer.c_str(),
+                        ClueRules::Unwrap(clue).c_str());
+        }
     }
     return 0;
 }
 
-int CmdShow(const Args& args) {
-    bool german = args.Get("lang", "en") == "de";
-    auto level = Engine::ParseEnum<Difficulty>(args.Get("difficulty", "Normal")).value_or(Difficulty::Normal);
-    std::uint64_t seed = std::stoull(args.Get("seed", "1"));
-    Lexicon lexicon = Lexicon::Load(LexiconPath(german));
+int CmdShow(const Paths& paths, bool german, Difficulty level, std::uint64_t seed) {
+    Lexicon lexicon = Lexicon::Load(paths.Lexicon(german));
     auto profile = DifficultyProfile::For(level, german);
     PuzzleGenerator gen(lexicon, profile);
     PuzzleGenerator::Stats stats;
     auto t0 = std::chrono::steady_clock::now();
-    auto rec = gen.Generate(seed, {}, &stats);
+    auto rec = gen.Generate(seed, nullptr, &stats);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%.3f s, %d patterns (%d not found), %lld fill steps\n", s, stats.Patterns, stats.FailedPatterns,
-                static_cast<long long>(stats.Nodes));
+    std::printf("%.3f s, %d patterns (%d not found, %d filled), %lld fill steps\n", s, stats.Patterns,
+                stats.FailedPatterns, stats.Filled, static_cast<long long>(stats.Nodes));
     if (!rec) return 1;
     rec->Number = 1;
     std::vector<std::string> grid(static_cast<std::size_t>(rec->Height), std::string(static_cast<std::size_t>(rec->Width), '.'));
     for (const auto& q : rec->Questions) grid[static_cast<std::size_t>(q.Y - 1)][static_cast<std::size_t>(q.X - 1)] = '#';
-    CrosswordData copy = *rec;
     for (const auto& q : rec->Questions) {
         int x = q.X, y = q.Y, dx = 1, dy = 0;
         using D = Assets::Scripts::CrosswordModel::QuestionDirection;
@@ -257,8 +303,9 @@ int CmdShow(const Args& args) {
         std::printf("(%d,%d) %-9s %-12s %s\n", q.X, q.Y, Engine::EnumToString(q.Direction).c_str(), q.Answer.c_str(),
                     q.Question.c_str());
     auto rep = PuzzleChecker::Check(*rec, &profile);
-    std::printf("clue cells %.1f %%, crossed %.1f %%, mean length %.2f, two-letter %.1f %%\n", 100 * rep.ClueShare(),
-                100 * rep.CrossedShare(), rep.MeanLength(), 100 * rep.TwoLetterShare());
+    std::printf("clue cells %.1f %%, crossed %.1f %%, mean length %.2f, two-letter %.1f %%, three-letter %.1f %%\n",
+                100 * rep.ClueShare(), 100 * rep.CrossedShare(), rep.MeanLength(), 100 * rep.TwoLetterShare(),
+                100 * rep.ThreeLetterShare());
     for (const auto& f : rep.Faults) std::printf("FAULT %s\n", f.c_str());
     return rep.Faults.empty() ? 0 : 1;
 }
@@ -266,21 +313,73 @@ int CmdShow(const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string cmd = argc > 1 ? argv[1] : "";
-    Args args = Parse(argc, argv);
+    CLI::App app{"Builds the arrow-word puzzle pools, prints their figures and content faults, samples their clues."};
+    app.set_version_flag("--version", std::string("puzzlegen ") + PUZZLEGEN_VERSION);
+    app.require_subcommand(1);
+    Paths paths;
+    std::string root = ".";
+    app.add_option("--root", root, "the source tree: lexicons, pools, lists and editorial decisions below it")
+        ->capture_default_str();
+    std::string hyphen = paths.Hyphen.string(), dict = paths.Dict.string();
+    app.add_option("--hyphen-dir", hyphen, "folder of the hyphenation patterns (hyph_en_US.dic, hyph_de_DE.dic)")
+        ->capture_default_str();
+    app.add_option("--dict-dir", dict, "folder of the word lists (american-english, ngerman)")->capture_default_str();
+
+    std::string lang = "both";
+    int count = 150;
+    std::uint64_t seed = 20240601;
+    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::string out;
+    auto* pool = app.add_subcommand("pool", "build the pools from the lexicons and write them");
+    pool->add_option("--lang", lang, "en, de or both")->check(CLI::IsMember({"en", "de", "both"}))->capture_default_str();
+    pool->add_option("--count", count, "puzzles per difficulty")->capture_default_str();
+    pool->add_option("--seed", seed, "pool seed")->capture_default_str();
+    pool->add_option("--threads", threads, "worker threads")->capture_default_str();
+    pool->add_option("--out", out, "output folder (default: assets/puzzles under --root)");
+
+    std::string file;
+    auto* figures = app.add_subcommand("figures", "shape and vocabulary figures of a pool");
+    figures->add_option("file", file, "pool JSON")->required();
+
+    int list = 5;
+    auto* faults = app.add_subcommand("faults", "content fault counts of a pool, kind by kind");
+    faults->add_option("file", file, "pool JSON")->required();
+    faults->add_option("--list", list, "faults listed per kind")->capture_default_str();
+
+    int n = 20;
+    std::uint64_t sampleSeed = 7;
+    bool perDifficulty = false;
+    auto* sample = app.add_subcommand("sample", "random clues of a pool");
+    sample->add_option("n", n, "clues (per difficulty with --per-difficulty)")->capture_default_str();
+    sample->add_option("file", file, "pool JSON (default: the English pool)");
+    sample->add_option("--seed", sampleSeed, "draw seed")->capture_default_str();
+    sample->add_flag("--per-difficulty", perDifficulty, "draw n clues of every difficulty");
+
+    std::string level = "Normal";
+    std::uint64_t showSeed = 1;
+    std::string showLang = "en";
+    auto* show = app.add_subcommand("show", "build one puzzle and print it");
+    show->add_option("--lang", showLang, "en or de")->check(CLI::IsMember({"en", "de"}))->capture_default_str();
+    show->add_option("--difficulty", level, "Easy, Normal or Difficult")
+        ->check(CLI::IsMember({"Easy", "Normal", "Difficult"}))
+        ->capture_default_str();
+    show->add_option("--seed", showSeed, "puzzle seed")->capture_default_str();
+
+    CLI11_PARSE(app, argc, argv);
+    paths.Root = root;
+    paths.Hyphen = hyphen;
+    paths.Dict = dict;
     try {
-        if (cmd == "pool") return CmdPool(args);
-        if (cmd == "figures") return CmdFigures(args);
-        if (cmd == "sample") return CmdSample(args);
-        if (cmd == "show") return CmdShow(args);
+        if (*pool) return CmdPool(paths, lang, count, seed, threads, out);
+        if (*figures) return CmdFigures(paths, file);
+        if (*faults) return CmdFaults(paths, file, list);
+        if (*sample) return CmdSample(file.empty() ? paths.Pool(false) : fs::path(file), n, sampleSeed, perDifficulty);
+        if (*show)
+            return CmdShow(paths, showLang == "de",
+                           Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal), showSeed);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "puzzlegen: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr,
-                 "usage: puzzlegen pool [--lang en|de|both] [--count N] [--seed S] [--threads T] [--out DIR]\n"
-                 "       puzzlegen figures FILE\n"
-                 "       puzzlegen sample N [FILE] [--seed S]\n"
-                 "       puzzlegen show [--lang en|de] [--difficulty Easy|Normal|Difficult] [--seed S]\n");
     return 2;
 }
