@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/curl/CurlWebRequests.h"
+#include "platform/net/WebRequests.h"
 #include "platform/sdl/AppOptions.h"
 #include "platform/sdl/SdlApplication.h"
 #include "scenes/MainScene.h"
@@ -49,6 +52,9 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
            },
            "open straight on the current puzzle of Easy, Normal or Difficult instead of the menu")
         ->type_name("LEVEL");
+    bool offline = false;
+    cli.add_flag("--offline", offline,
+                 "send no web request, as on a device without network (always so with --headless)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
@@ -87,8 +93,10 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
         return 1;
     }
 
+    // Headless runs (tests, screenshots) never reach out to the network.
+    if (!offline && !options.Headless) Engine::WebRequests::Install(std::make_unique<Engine::CurlWebRequests>());
     Assets::Scripts::Managers::LoggingCrashReporter crashReporter;
-    return Engine::SdlApplication::Main(info, options, [&crashReporter, game, level](Engine::SdlApplication& app) {
+    const int exitCode = Engine::SdlApplication::Main(info, options, [&crashReporter, game, level](Engine::SdlApplication& app) {
         app.RegisterScene(Scenes::SplashScene::BuildIndex, std::string(Scenes::SplashScene::Name),
                           [&crashReporter, game](Engine::Scene& scene) {
                               Scenes::SplashScene::Build(scene, game, &crashReporter);
@@ -96,6 +104,9 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
         app.RegisterScene(Scenes::MainScene::BuildIndex, std::string(Scenes::MainScene::Name),
                           [game, level](Engine::Scene& scene) { Scenes::MainScene::Build(scene, game, level); });
     });
+    // Stops the worker thread; requests still in flight are dropped.
+    Engine::WebRequests::Install(nullptr);
+    return exitCode;
 }
 
 }  // namespace Crosswords::App

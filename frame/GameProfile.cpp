@@ -34,6 +34,8 @@ GameProfile Zorvik() {
     g.HasStyleOptions = true;
     g.HasRatingAndLanguageOptions = false;
     g.SupportEmail = "support@zorvik-crosswords.example";
+    g.OnlineCheckUrl = "https://www.zorvik-crosswords.example/";
+    g.OnlineCheckSeconds = 5.0f;
     g.RefreshesHintPanelsOnShow = true;
     g.FitsLandscapeKeyRowsToAspect = true;
     g.Keyboards = {436.0f, 520.0f, 632.0f};
@@ -78,6 +80,8 @@ GameProfile Lumeth() {
     g.HasStyleOptions = false;
     g.HasRatingAndLanguageOptions = true;
     g.SupportEmail = "support@lumeth-crosswords.example";
+    g.OnlineCheckUrl = "https://www.lumeth-crosswords.example/";
+    g.OnlineCheckSeconds = 5.0f;
     g.RefreshesHintPanelsOnShow = false;
     g.FitsLandscapeKeyRowsToAspect = false;
     g.Keyboards = {426.0f, 570.0f, 680.0f};

@@ -58,6 +58,10 @@ struct GameProfile {
     // The phone landscape key rows are sized by the screen's aspect ratio.
     bool FitsLandscapeKeyRowsToAspect = false;
     KeyboardHeights Keyboards;
+    // The online check: the address whose answer means "online" (https, the
+    // maker's web site) and the seconds between checks.
+    std::string_view OnlineCheckUrl;
+    float OnlineCheckSeconds = 5.0f;
     Crosswords::ScreenPalette Palette;
     // The same colours in the dark look (a game with a dark mode).
     Crosswords::ScreenPalette DarkPalette;

@@ -1,5 +1,7 @@
 #include "scenes/GamePipeline.h"
 
+#include <string>
+
 #include "catalogue/CrosswordProgressManager.h"
 #include "catalogue/CrosswordsManager.h"
 #include "catalogue/GameplaySystem.h"
@@ -42,6 +44,8 @@
 #include "screens/ProgressPopupSystem.h"
 #include "screens/WinningAnimationData.h"
 #include "screens/WinningAnimationSystem.h"
+#include "services/OnlineStatusData.h"
+#include "services/OnlineStatusSystem.h"
 
 namespace Crosswords {
 
@@ -127,6 +131,10 @@ void GamePipeline::BindShared() {
     BindScene<HelpPopupView>();
     BindScene<OptionsView>();
     BindNew<KeyboardsSystem>();
+    const Assets::Scripts::Build::GameProfile& profile = Assets::Scripts::Static::Profile();
+    _injector->Bind<OnlineStatusSystem>(
+        std::make_unique<OnlineStatusSystem>(std::string(profile.OnlineCheckUrl), profile.OnlineCheckSeconds));
+    BindNew<OnlineStatusData>();
     _injector->Bind<GridStyleSystem>(
         std::make_unique<GridStyleSystem>([assets = _gridStyleAssets.get()] { return assets->LoadAll(); }));
     BindNew<GridStyleData>();
@@ -187,6 +195,8 @@ void GamePipeline::Initialize() {
     if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
     System<PlatformElementsSystem>()->Initialize();
+    // Last: the online check runs on this object for as long as the scene does.
+    StartTask(System<OnlineStatusSystem>()->RunChecks());
 }
 
 void GamePipeline::OnRectTransformDimensionChanged() {

@@ -22,6 +22,8 @@ PACKAGES=(
   libhyphen-dev hyphen-en-us hyphen-de wamerican wngerman
   # the icon painter and the install test's PNG check
   libpng-dev
+  # the tests' local web server (cpp-httplib) and its self-signed TLS certificate
+  libcpp-httplib-dev openssl
   # validators of the desktop entries and the AppStream metadata
   desktop-file-utils appstream
   # screenshots on a desktop without a display

@@ -32,6 +32,8 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Assets.Scripts.Views.HelpPopupView",
         "Assets.Scripts.Views.OptionsView",
         "Crosswords.KeyboardsSystem",
+        "Crosswords.OnlineStatusSystem",
+        "Crosswords.OnlineStatusData",
         "Crosswords.GridStyleSystem",
         "Crosswords.GridStyleData",
         "Crosswords.LanguageSystem",
