@@ -20,8 +20,16 @@ set(CW_PACKAGE_NAME crosswords-games)
 set(CW_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(CW_ICON_SIZES 16 24 32 48 64 128 256)
 
+# A build with shared layers installs them beside the games' private folder.
+if(CW_SHARED_LAYERS)
+  install(TARGETS ${CW_LAYERS} LIBRARY DESTINATION lib/${CW_PACKAGE_NAME} COMPONENT games)
+endif()
+
 foreach(game ${CW_GAMES})
   set(id ${CW_APP_ID_${game}})
+  if(CW_SHARED_LAYERS)
+    set_target_properties(${game} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/${CW_PACKAGE_NAME}")
+  endif()
   install(TARGETS ${game} RUNTIME DESTINATION bin COMPONENT games)
   # Every asset folder but the word lists, and of the build targets only the game's own.
   set(other_targets "")

@@ -1,8 +1,16 @@
 # Shared compiler settings: strict warnings and the sanitizer build.
+# Line tables are enough for backtraces and sanitizer reports and keep a
+# build of a hundred test programs small; CW_FULL_DEBUG_INFO is for gdb.
+option(CW_FULL_DEBUG_INFO "Full debug information instead of line tables" OFF)
+add_compile_options(-pipe)
+if(NOT CW_FULL_DEBUG_INFO)
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+endif()
 if(CW_SANITIZE)
   # Lets the few tests that are too slow under the sanitizers step aside there.
   add_compile_definitions(CW_SANITIZED=1)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 as the sanitizer makers advise: faster, smaller, and reports as exact.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -24,6 +32,7 @@ function(cw_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   cw_set_warnings(${name})
+  cw_use_test_pch(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
