@@ -18,6 +18,13 @@ function(cw_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(CW_STRICT)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O2 reports string concatenations (operator+ on std::string)
+    # as out of bounds (a known false positive of its array-bounds pass): kept
+    # as a warning there.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=array-bounds)
+    endif()
   endif()
 endfunction()
 

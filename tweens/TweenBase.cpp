@@ -46,6 +46,15 @@ void TweenBase::Finish() {
     OnFinish();
 }
 
+TweenBase* TweenBase::WhenRemoved(std::function<void()> callback) {
+    _whenRemoved = std::move(callback);
+    return this;
+}
+
+void TweenBase::OnDestroy() {
+    if (auto callback = std::exchange(_whenRemoved, nullptr)) callback();
+}
+
 void TweenBase::FinishAll(Engine::GameObject* object) { FinishAll<TweenBase>(object); }
 
 void TweenBase::DestroyAll(Engine::GameObject* object) {

@@ -8,11 +8,15 @@
 //
 // Frames only when needed: when a frame had no input, no frame request
 // (FrameRequests: tweens, scroll inertia, animators), no synthetic gesture and
-// drew nothing new, the windowed loop waits for events, at most until the next
-// timer or task is due (TaskScheduler::NextDueTime) and never longer than
-// IdleWakeMilliseconds, drawing only if something changed. MainThread::Post
-// from another thread wakes it at once. Headless runs and replays use a fixed
-// 1/60 s step and never wait.
+// drew nothing new, the windowed loop blocks in the event wait until the next
+// event, or until the next timer or task is due (TaskScheduler::NextDueTime),
+// or the last sound has ended (the audio device is paused then). A frame woken
+// by something that brings no input, no post, no due task and no scene load
+// builds no draw list. MainThread::Post from another thread wakes it at once.
+// Headless runs and replays use a fixed 1/60 s step and never wait.
+//
+// Start-up shows something at once: the first frame (the splash scene) is
+// drawn before the audio device is opened.
 //
 //     int main(int argc, char** argv) {
 //         return Engine::SdlApplication::Main({"ZorvikCrosswords", "1.0.0"}, argc, argv,
@@ -40,6 +44,8 @@ class ReplayPlayer;
 class SdlDisplay;
 class SdlFontLibrary;
 class SdlInputTracker;
+class SdlMixerAudioDevice;
+class AudioLogDevice;
 class SdlPainter;
 
 struct AppInfo {
@@ -87,10 +93,11 @@ public:
     // Draws the next frame even if it looks like the last one.
     void ForceRedraw() { _forceRedraw = true; }
 
-    // How the last frame's idle sleep went: what it asked for and whether an
-    // event (input, a post from another thread) ended it. Requested is -1 when
-    // the frame did not sleep idly.
+    // How the last frame's idle sleep went: whether it slept, what it asked for
+    // (-1: no time limit, only an event ends it) and whether an event (input, a
+    // post from another thread) ended it.
     struct IdleWait {
+        bool Slept = false;
         int RequestedMilliseconds = -1;
         bool WokenByEvent = false;
     };
@@ -98,11 +105,14 @@ public:
 
     std::uint64_t FramesRun() const { return _framesRun; }
     std::uint64_t FramesDrawn() const { return _framesDrawn; }
+    // Frames whose draw list was built (drawn or found unchanged).
+    std::uint64_t DrawListsBuilt() const { return _listsBuilt; }
     SdlDisplay& Display() const { return *_display; }
     const DrawList& LastDrawList() const { return _list; }
     const AppOptions& Options() const { return _options; }
-    // The longest an idle windowed loop sleeps between wake-ups.
-    int IdleWakeMilliseconds = 250;
+    // The longest an idle windowed loop sleeps between wake-ups; -1: as long
+    // as nothing is due.
+    int IdleWakeMilliseconds = -1;
 
     // --- IReplayHost ------------------------------------------------------------
     int Width() const override;
@@ -118,6 +128,10 @@ private:
     double Seconds() const;
     int IdleWaitMilliseconds() const;
     void CollectEvents();
+    // Whether this frame can change what is on the screen: input, a redraw
+    // asked for, the frames settling after a change, posts, loads, due work.
+    bool MayChange(bool input, double now) const;
+    void OpenAudio();
     void HandleEvent(const SDL_Event& event);
     void SetPaused(bool paused);
     void Shutdown();
@@ -143,6 +157,10 @@ private:
     IdleWait _lastIdleWait;
     std::uint64_t _framesRun = 0;
     std::uint64_t _framesDrawn = 0;
+    std::uint64_t _listsBuilt = 0;
+    bool _audioPending = false;            // the mixer opens after the first drawn frame
+    SdlMixerAudioDevice* _mixer = nullptr;  // owned by Audio (inside the audio log when there is one)
+    AudioLogDevice* _audioLog = nullptr;    // owned by Audio
     int _idleFrames = 0;
     std::uint64_t _startCounter = 0;
     double _lastTime = 0.0;

@@ -32,17 +32,15 @@ SdlPainter::~SdlPainter() { DropAll(); }
 void SdlPainter::SetRenderer(SDL_Renderer* renderer) {
     // The old renderer is gone already, and its textures with it.
     _sprites.clear();
-    _texts.clear();
+    _texts.Forget();
     _renderer = renderer;
 }
 
 void SdlPainter::DropAll() {
     for (auto& [id, entry] : _sprites)
         if (entry.Texture) SDL_DestroyTexture(entry.Texture);
-    for (auto& [key, entry] : _texts)
-        if (entry.Texture) SDL_DestroyTexture(entry.Texture);
     _sprites.clear();
-    _texts.clear();
+    _texts.Clear();
 }
 
 void SdlPainter::Evict() {
@@ -51,14 +49,6 @@ void SdlPainter::Evict() {
         if (stale(*it)) {
             if (it->second.Texture) SDL_DestroyTexture(it->second.Texture);
             it = _sprites.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (stale(*it)) {
-            if (it->second.Texture) SDL_DestroyTexture(it->second.Texture);
-            it = _texts.erase(it);
         } else {
             ++it;
         }
@@ -93,17 +83,17 @@ SdlPainter::CachedTexture* SdlPainter::SpriteTexture(const Sprite& sprite) {
     return it->second.Texture ? &it->second : nullptr;
 }
 
-SdlPainter::CachedTexture* SdlPainter::TextTexture(FontFace face, int pixelSize, std::string_view text) {
+const TextTextureCache::Line* SdlPainter::TextTexture(FontFace face, int pixelSize, std::string_view text) {
     _key.clear();
     _key += static_cast<char>('0' + static_cast<int>(face));
     _key += std::to_string(pixelSize);
     _key += '|';
     _key += text;
-    auto it = _texts.find(_key);
-    if (it == _texts.end()) {
-        CachedTexture entry;
+    const TextTextureCache::Line* line = _texts.Find(_key);
+    if (!line) {
+        TextTextureCache::Line entry;
         if (TTF_Font* font = _fonts ? _fonts->Font(face, pixelSize) : nullptr) {
-            std::string copy(text);
+            const std::string copy(text);
             SDL_Surface* surface = TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{255, 255, 255, 255});
             if (surface) {
                 entry.Texture = SDL_CreateTextureFromSurface(_renderer, surface);
@@ -113,10 +103,9 @@ SdlPainter::CachedTexture* SdlPainter::TextTexture(FontFace face, int pixelSize,
                 if (entry.Texture) SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
             }
         }
-        it = _texts.emplace(_key, entry).first;
+        line = _texts.Add(_key, entry);
     }
-    it->second.LastUsed = _frame;
-    return it->second.Texture ? &it->second : nullptr;
+    return line->Texture ? line : nullptr;
 }
 
 void SdlPainter::DrawSprite(const DrawCommand& command) {
@@ -160,7 +149,7 @@ void SdlPainter::DrawSprite(const DrawCommand& command) {
 }
 
 void SdlPainter::DrawText(const DrawCommand& command, std::string_view text) {
-    CachedTexture* texture = TextTexture(command.Face, command.PixelSize, text);
+    const TextTextureCache::Line* texture = TextTexture(command.Face, command.PixelSize, text);
     if (!texture) return;
     Tint(texture->Texture, command.Tint);
     SDL_Rect dst{static_cast<int>(command.Area.X), static_cast<int>(command.Area.Y), texture->Width, texture->Height};

@@ -1,8 +1,9 @@
 #pragma once
 // Executes draw lists with an SDL renderer: filled rectangles, pictures (whole
 // or sliced), text lines rendered with SDL_ttf, triangles (SDL_RenderGeometry)
-// and clip rectangles. Picture and text textures are cached and dropped when a
-// few hundred frames pass without them.
+// and clip rectangles. Picture textures are cached and dropped when a few
+// hundred frames pass without them; text lines live in a TextTextureCache
+// bounded by its pixel bytes.
 
 #include <SDL.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlFontLibrary.h"
+#include "platform/sdl/TextTextureCache.h"
 #include "platform/ui/DrawList.h"
 
 namespace Engine {
@@ -30,7 +32,8 @@ public:
     void SetRenderer(SDL_Renderer* renderer);
     void Execute(const DrawList& list);
 
-    std::size_t CachedTextures() const { return _sprites.size() + _texts.size(); }
+    std::size_t CachedTextures() const { return _sprites.size() + _texts.Count(); }
+    const TextTextureCache& Texts() const { return _texts; }
 
 private:
     struct CachedTexture {
@@ -41,7 +44,7 @@ private:
     };
 
     CachedTexture* SpriteTexture(const Sprite& sprite);
-    CachedTexture* TextTexture(FontFace face, int pixelSize, std::string_view text);
+    const TextTextureCache::Line* TextTexture(FontFace face, int pixelSize, std::string_view text);
     void DrawSprite(const DrawCommand& command);
     void DrawText(const DrawCommand& command, std::string_view text);
     void DropAll();
@@ -50,7 +53,7 @@ private:
     SDL_Renderer* _renderer;
     std::shared_ptr<SdlFontLibrary> _fonts;
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
-    std::unordered_map<std::string, CachedTexture> _texts;
+    TextTextureCache _texts;
     std::vector<SDL_Vertex> _vertices;
     std::string _key;
     std::uint64_t _frame = 0;
