@@ -167,6 +167,7 @@ bool SdlApplication::Start(int firstScene) {
         return false;
     }
     _sdlStarted = true;
+    _bootCounter = SDL_GetPerformanceCounter();
     if (!FixedStep()) {
         // A post from another thread wakes the idle loop with an event of our own.
         const Uint32 wake = SDL_RegisterEvents(1);
@@ -211,6 +212,11 @@ bool SdlApplication::Start(int firstScene) {
     _fonts = std::make_shared<SdlFontLibrary>();
     TextMeasurer::Install(std::make_unique<SdlTextMeasurer>(_fonts));
     _painter = std::make_unique<SdlPainter>(_display->Renderer(), _fonts);
+    // A memory surface keeps its pixels; a window's back buffer does not, so its painter keeps a canvas.
+    if (_display->IsHeadless())
+        _painter->SetKeepsPixels(true);
+    else
+        _painter->UseCanvas();
     _input = std::make_unique<SdlInputTracker>(Input::State());
     UiFrame::Reset();
     ApplicationControl::Reset();
@@ -396,11 +402,29 @@ bool SdlApplication::RunFrame() {
         std::uint64_t hash = _list.Hash();
         changed = _forceRedraw || hash != _lastHash;
         if (changed) {
-            _painter->Execute(_list);
+            if (DrawChangesOnly && _painter->KeepsPixels()) {
+                _damage = _tracker.Next(
+                    _list, width, height,
+                    [this](const DrawCommand& command, std::string_view text) { return _painter->TextBounds(command, text); },
+                    _forceRedraw);
+                _painter->Execute(_list, _damage);
+            } else {
+                _tracker.Reset();
+                _damage.assign(1, DrawRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+                _painter->Execute(_list);
+            }
             _display->Present();
             ++_framesDrawn;
             _lastHash = hash;
             _forceRedraw = false;
+            const std::string& scene = SceneManager::GetActiveScene().Name();
+            if (scene != _lastDrawnScene) {
+                _lastDrawnScene = scene;
+                Log::Info("SdlApplication. First frame of the " + scene + " scene drawn " +
+                          std::to_string((SDL_GetPerformanceCounter() - _bootCounter) * 1000u /
+                                         SDL_GetPerformanceFrequency()) +
+                          " ms after SDL started.");
+            }
         }
     }
     if (_audioPending && _framesDrawn > 0) OpenAudio();

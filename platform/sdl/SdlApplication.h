@@ -15,6 +15,9 @@
 // builds no draw list. MainThread::Post from another thread wakes it at once.
 // Headless runs and replays use a fixed 1/60 s step and never wait.
 //
+// A drawn frame paints only the regions whose drawing changed (DamageTracker),
+// each from the clear up, which gives the pixels a whole redraw gives.
+//
 // Start-up shows something at once: the first frame (the splash scene) is
 // drawn before the audio device is opened.
 //
@@ -29,10 +32,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/SceneManager.h"
 #include "platform/sdl/AppOptions.h"
 #include "platform/sdl/IReplayHost.h"
+#include "platform/ui/DamageTracker.h"
 #include "platform/ui/DrawList.h"
 
 namespace Engine {
@@ -90,8 +95,13 @@ public:
     bool RunFrame();
     // The end-of-run screenshot and scene dump; returns the exit code.
     int Finish();
-    // Draws the next frame even if it looks like the last one.
+    // Draws the next frame even if it looks like the last one (all of it).
     void ForceRedraw() { _forceRedraw = true; }
+    // Paints only the regions that changed (true), or every frame whole.
+    bool DrawChangesOnly = true;
+    // The regions painted in the last drawn frame.
+    const std::vector<DrawRect>& LastDamage() const { return _damage; }
+    SdlPainter& Painter() const { return *_painter; }
 
     // How the last frame's idle sleep went: whether it slept, what it asked for
     // (-1: no time limit, only an event ends it) and whether an event (input, a
@@ -151,6 +161,8 @@ private:
     std::unique_ptr<IPreferenceStore> _previousStore;
     bool _storeInstalled = false;
     DrawList _list;
+    DamageTracker _tracker;
+    std::vector<DrawRect> _damage;
     std::uint64_t _lastHash = 0;
     bool _forceRedraw = true;
     unsigned _displayGeneration = 0;
@@ -158,11 +170,13 @@ private:
     std::uint64_t _framesRun = 0;
     std::uint64_t _framesDrawn = 0;
     std::uint64_t _listsBuilt = 0;
+    std::string _lastDrawnScene;
     bool _audioPending = false;            // the mixer opens after the first drawn frame
     SdlMixerAudioDevice* _mixer = nullptr;  // owned by Audio (inside the audio log when there is one)
     AudioLogDevice* _audioLog = nullptr;    // owned by Audio
     int _idleFrames = 0;
     std::uint64_t _startCounter = 0;
+    std::uint64_t _bootCounter = 0;   // when SDL started: the start-up log's origin
     double _lastTime = 0.0;
     bool _inputThisFrame = false;
     std::uint32_t _wakeEvent = 0;   // registered SDL event type of MainThread wake-ups; 0: none

@@ -4,11 +4,20 @@
 // and clip rectangles. Picture textures are cached and dropped when a few
 // hundred frames pass without them; text lines live in a TextTextureCache
 // bounded by its pixel bytes.
+//
+// A list can be painted in regions only (the damage the DamageTracker found):
+// each region is painted from the clear up with the renderer clipped to it,
+// and commands outside the region are skipped. In both cases a command that a
+// later opaque rectangle covers completely is not drawn at all. A window's back
+// buffer does not keep its pixels from one present to the next, so a windowed
+// painter draws into a texture of its own (UseCanvas) and copies it to the
+// window; a memory surface keeps them itself.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +40,19 @@ public:
     // After the display recreated its renderer: every texture is dropped.
     void SetRenderer(SDL_Renderer* renderer);
     void Execute(const DrawList& list);
+    // Paints only the given regions of the screen (screen pixels).
+    void Execute(const DrawList& list, std::span<const DrawRect> regions);
+    // Windowed: paint into a texture that keeps the last frame (false when the
+    // renderer has no render targets; then only whole frames are painted).
+    bool UseCanvas();
+    // Whether the last frame's pixels are still there to be painted over.
+    bool KeepsPixels() const { return _keepsPixels; }
+    void SetKeepsPixels(bool keeps) { _keepsPixels = keeps; }
+    // Where a text command draws (its texture's size at its position).
+    DrawRect TextBounds(const DrawCommand& command, std::string_view text);
+    // Commands skipped in the last Execute as covered, and drawn.
+    std::size_t LastCovered() const { return _covered; }
+    std::size_t LastDrawn() const { return _drawn; }
 
     std::size_t CachedTextures() const { return _sprites.size() + _texts.Count(); }
     const TextTextureCache& Texts() const { return _texts; }
@@ -49,6 +71,11 @@ private:
     void DrawText(const DrawCommand& command, std::string_view text);
     void DropAll();
     void Evict();
+    void Paint(const DrawList& list, const DrawRect& region);
+    void Draw(const DrawList& list, std::size_t index);
+    void FindCovered(const DrawList& list, int width, int height);
+    bool BeginCanvas(int& width, int& height);
+    void EndCanvas(int width, int height);
 
     SDL_Renderer* _renderer;
     std::shared_ptr<SdlFontLibrary> _fonts;
@@ -57,6 +84,16 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::string _key;
     std::uint64_t _frame = 0;
+    std::vector<DrawRect> _bounds;
+    std::vector<bool> _hidden;
+    std::vector<bool> _opaqueBefore;  // the last rectangle before the command was opaque
+    std::size_t _covered = 0;
+    std::size_t _drawn = 0;
+    bool _keepsPixels = false;
+    bool _canvasWanted = false;
+    SDL_Texture* _canvas = nullptr;
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
 };
 
 }  // namespace Engine
