@@ -1,7 +1,8 @@
 // Painting only what changed draws exactly what a whole redraw draws: the
 // game is replayed through typing, zooming and scrolling on a Difficult
 // puzzle, and after every drawn frame the screen is compared with the same
-// draw list painted whole on a second surface.
+// draw list painted whole on a second surface, every command drawn as it
+// stands (no command skipped as covered, no fill cut down).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -34,6 +35,7 @@ public:
         _surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
         _renderer = SDL_CreateSoftwareRenderer(_surface);
         _painter = std::make_unique<Engine::SdlPainter>(_renderer, std::make_shared<Engine::SdlFontLibrary>());
+        _painter->SetShortcuts(false);
     }
     ~WholeRedraw() {
         _painter.reset();
