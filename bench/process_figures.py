@@ -118,6 +118,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--play", type=float, default=0.0)
     parser.add_argument("--difficulty", default="Difficult")
+    parser.add_argument("--game-args", default="", help="more arguments for our game, e.g. --accelerated")
     args = parser.parse_args()
 
     home = tempfile.mkdtemp(prefix="cw-figures-")
@@ -128,7 +129,7 @@ def main():
     env = dict(os.environ, DISPLAY=display, HOME=home)
     env.pop("SDL_VIDEODRIVER", None)
     env.pop("SDL_AUDIODRIVER", None)
-    ours = [args.game, "--difficulty", args.difficulty, "--data-dir", os.path.join(home, "data")]
+    ours = [args.game, "--difficulty", args.difficulty, "--data-dir", os.path.join(home, "data")] + args.game_args.split()
     results = {"ours": [], "peer": []}
     try:
         # Warm the data folder and the caches once.

@@ -67,15 +67,19 @@ void TweenBase::OnFinish() {
 }
 
 void TweenBase::Update() {
-    Engine::FrameRequests::RequestFrame();
     float now = Engine::Clock::Time();
     if (!_isStarted) {
         if (now >= _startTime) {
+            Engine::FrameRequests::RequestFrame();
             _isStarted = true;
             OnStart();
+        } else {
+            // Nothing moves during the delay: the loop may sleep until it ends.
+            Engine::FrameRequests::RequestFrameAt(_startTime);
         }
         return;
     }
+    Engine::FrameRequests::RequestFrame();
     // A duration that is not positive ends the tween in its first applied frame.
     if (_duration <= 0.0f) {
         Finish();

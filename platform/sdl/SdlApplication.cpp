@@ -203,7 +203,7 @@ bool SdlApplication::Start(int firstScene) {
     display.Width = _options.Width;
     display.Height = _options.Height;
     display.Title = _info.Title;
-    display.SoftwareRenderer = _options.SoftwareRenderer;
+    display.SoftwareRenderer = _options.SoftwareRenderer || !_options.Accelerated;
     display.IconPng = _info.IconPng;
     _display = SdlDisplay::Create(display);
     if (!_display) return false;
@@ -318,7 +318,7 @@ int SdlApplication::IdleWaitMilliseconds() const {
         const int quiet = _mixer->MillisecondsUntilQuiet();
         longest = longest < 0 ? quiet : std::min(longest, quiet);
     }
-    auto due = TaskScheduler::NextDueTime();
+    auto due = NextDueTime();
     if (!due) return longest;
     // The frame clock is Seconds() in a windowed run. Something due every frame
     // (a task waiting a frame) still gets the usual frame pace, not a busy loop.
@@ -357,10 +357,16 @@ void SdlApplication::CollectEvents() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
+std::optional<double> SdlApplication::NextDueTime() const {
+    auto due = TaskScheduler::NextDueTime();
+    if (_wakeAt) due = due ? std::min(*due, *_wakeAt) : *_wakeAt;
+    return due;
+}
+
 bool SdlApplication::MayChange(bool input, double now) const {
     if (input || _forceRedraw || _idleFrames < 2 || _input->IsAnimating()) return true;
     if (MainThread::HasPending() || SceneManager::HasPendingLoad()) return true;
-    auto due = TaskScheduler::NextDueTime();
+    auto due = NextDueTime();
     return due && *due <= now;
 }
 
@@ -428,6 +434,7 @@ bool SdlApplication::RunFrame() {
         }
     }
     if (_audioPending && _framesDrawn > 0) OpenAudio();
+    _wakeAt = FrameRequests::TakeWakeTime();
     bool busy = input || changed || FrameRequests::TakeRequest() || _input->IsAnimating();
     _idleFrames = busy ? 0 : _idleFrames + 1;
 

@@ -137,6 +137,8 @@ private:
     // Seconds since Start on the performance counter: the windowed clock.
     double Seconds() const;
     int IdleWaitMilliseconds() const;
+    // The earliest of the next due task or timer and the frame asked for at a time.
+    std::optional<double> NextDueTime() const;
     void CollectEvents();
     // Whether this frame can change what is on the screen: input, a redraw
     // asked for, the frames settling after a change, posts, loads, due work.
@@ -167,6 +169,7 @@ private:
     bool _forceRedraw = true;
     unsigned _displayGeneration = 0;
     IdleWait _lastIdleWait;
+    std::optional<double> _wakeAt;
     std::uint64_t _framesRun = 0;
     std::uint64_t _framesDrawn = 0;
     std::uint64_t _listsBuilt = 0;

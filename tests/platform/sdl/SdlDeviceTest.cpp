@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/ToolkitDemoScene.h"
+#include "platform/ui/FrameRequests.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -146,6 +147,47 @@ TEST(SdlMainLoop, IdleLoopWakesWhenATimerIsDue) {
     ASSERT_FALSE(waits.empty());
     EXPECT_GT(waits.front(), 0);
     EXPECT_LE(waits.front(), 401);
+    EXPECT_LT(app->FramesRun() - framesBefore, 10u);
+}
+
+// Asks for a frame at a later time and notes the frame clock when it comes.
+class FrameAtHost : public Cloneable<FrameAtHost> {
+public:
+    double At = 0.0;
+    std::optional<double> Reached;
+    void Update() override {
+        if (Clock::TimeAsDouble() < At)
+            FrameRequests::RequestFrameAt(At);
+        else if (!Reached)
+            Reached = Clock::TimeAsDouble();
+    }
+};
+
+TEST(SdlMainLoop, AFrameAskedForAtATimeLetsTheLoopSleepUntilThen) {
+    LogCapture log;
+    TemporaryFolder data;
+    auto app = StartIdleWindow(data);
+    ASSERT_NE(app, nullptr);
+
+    // Made inside a frame, as the game makes what asks for frames.
+    FrameAtHost* host = nullptr;
+    MainThread::Post([&host] {
+        host = GameObject::Create("FrameAtHost")->AddComponent<FrameAtHost>();
+        host->At = Clock::TimeAsDouble() + 0.3;
+    });
+    ASSERT_TRUE(app->RunFrame());
+    ASSERT_NE(host, nullptr);
+    const std::uint64_t framesBefore = app->FramesRun();
+    int slept = 0;
+    while (!host->Reached && app->FramesRun() - framesBefore < 60) {
+        ASSERT_TRUE(app->RunFrame());
+        if (app->LastIdleWait().Slept && app->LastIdleWait().RequestedMilliseconds > 100) ++slept;
+    }
+
+    ASSERT_TRUE(host->Reached.has_value());
+    EXPECT_GE(*host->Reached, host->At);
+    EXPECT_LT(*host->Reached, host->At + 0.1);
+    EXPECT_GE(slept, 1) << "the loop slept towards the time instead of running frames";
     EXPECT_LT(app->FramesRun() - framesBefore, 10u);
 }
 
