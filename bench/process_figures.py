@@ -5,12 +5,13 @@ peer program, in interleaved runs under one Xvfb server.
 For each run and program: the time from the spawn to its window being mapped
 (polled with xwininfo every few milliseconds), for our game also to the log
 line of its first gameplay frame; the CPU ticks (user + system, all threads)
-used until one second after that; the CPU ticks of the next five idle
-seconds; resident and private memory (smaps_rollup) at that point. With
+used until one second after that, and resident and private memory
+(smaps_rollup) then; the CPU ticks of five idle seconds once the program
+has come to rest (no tick for a second). With
 --play SECONDS our game is then played through xdotool (letters, Ctrl + wheel
 zooms, drags) and its memory read again.
 
-    bench/process_figures.py build/release/app/ZorvikCrosswords --runs 5 --peer /usr/games/sgt-solo
+    bench/process_figures.py build/release/app/ZorvikCrosswords --runs 5 --peer /usr/games/sgt-solo --play 120
 """
 import argparse
 import os
@@ -81,6 +82,19 @@ def run_once(command, env, first_line=None, settle=1.0, idle=5.0):
     time.sleep(settle)
     figures["start ticks"] = ticks(process.pid)
     figures["rss MiB"], figures["private MiB"] = memory(process.pid)
+    # Idle is measured once the program has come to rest (an opening
+    # animation may still run): no tick used for a whole second, waited for
+    # at most ten seconds.
+    quiet_from = time.perf_counter()
+    last = ticks(process.pid)
+    rest = time.perf_counter()
+    while time.perf_counter() - rest < 1.0 and time.perf_counter() - quiet_from < 10.0:
+        time.sleep(0.1)
+        now = ticks(process.pid)
+        if now != last:
+            last = now
+            rest = time.perf_counter()
+    figures["to rest s"] = time.perf_counter() - quiet_from
     idle_from = ticks(process.pid)
     time.sleep(idle)
     figures["idle ticks"] = ticks(process.pid) - idle_from
@@ -161,9 +175,12 @@ def main():
             print("  " + summary(key, [r[key] for r in runs if key in r]))
     if results["peer"]:
         print("== ours / peer, per run")
+        pairs = list(zip(results["ours"], results["peer"]))
         for key in ("map", "start ticks", "idle ticks", "rss MiB", "private MiB"):
-            ratios = [o[key] / p[key] for o, p in zip(results["ours"], results["peer"]) if p.get(key)]
+            ratios = [o[key] / p[key] for o, p in pairs if p.get(key)]
             print("  " + summary(key, ratios))
+        ratios = [o["first frame"] / p["map"] for o, p in pairs if "first frame" in o and p.get("map")]
+        print("  " + summary("our first gameplay frame / its first draw", ratios))
 
 
 if __name__ == "__main__":

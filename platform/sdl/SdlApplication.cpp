@@ -212,7 +212,8 @@ bool SdlApplication::Start(int firstScene) {
     _fonts = std::make_shared<SdlFontLibrary>();
     TextMeasurer::Install(std::make_unique<SdlTextMeasurer>(_fonts));
     _painter = std::make_unique<SdlPainter>(_display->Renderer(), _fonts);
-    // A memory surface keeps its pixels; a window's back buffer does not, so its painter keeps a canvas.
+    // A memory surface keeps its pixels; a window's back buffer may not, so its painter keeps a canvas
+    // where it needs one.
     if (_display->IsHeadless())
         _painter->SetKeepsPixels(true);
     else

@@ -52,10 +52,19 @@ void SdlPainter::SetRenderer(SDL_Renderer* renderer) {
     _canvas = nullptr;
     _renderer = renderer;
     _software = IsSoftware(renderer);
-    if (_canvasWanted) UseCanvas();
+    if (_canvasWanted || _windowed) UseCanvas();
 }
 
 bool SdlPainter::UseCanvas() {
+    _windowed = true;
+    if (_software) {
+        // The software renderer draws into the window's own surface, which
+        // keeps its pixels from one present to the next (a resize or an
+        // exposure redraws whole): no canvas, no copy of the screen a frame.
+        _canvasWanted = false;
+        _keepsPixels = true;
+        return true;
+    }
     _canvasWanted = true;
     SDL_RendererInfo info{};
     _keepsPixels = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;

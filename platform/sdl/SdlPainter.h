@@ -45,6 +45,7 @@ public:
     void Execute(const DrawList& list, std::span<const DrawRect> regions);
     // Windowed: paint into a texture that keeps the last frame (false when the
     // renderer has no render targets; then only whole frames are painted).
+    // The software renderer needs none: the window's surface keeps its pixels.
     bool UseCanvas();
     // Whether the last frame's pixels are still there to be painted over.
     bool KeepsPixels() const { return _keepsPixels; }
@@ -125,6 +126,7 @@ private:
     std::size_t _drawn = 0;
     bool _keepsPixels = false;
     bool _canvasWanted = false;
+    bool _windowed = false;  // painting a window (UseCanvas was called)
     SDL_Texture* _canvas = nullptr;
     bool _onCanvas = false;
     int _canvasWidth = 0;
