@@ -96,11 +96,7 @@ std::optional<std::vector<OtherAppItem>> OtherAppsManager::ParseOtherAppItems(st
                     Engine::Log::Info("OtherAppsManager. " + at + " is left out: its texts are too long.");
                     continue;
                 }
-                if (!item.IconUrl.empty() && !DownloadedFiles::IsHttpsLink(item.IconUrl)) {
-                    Engine::Log::Info("OtherAppsManager. The icon address of '" + item.Id +
-                                      "' is not https and is dropped.");
-                    item.IconUrl.clear();
-                }
+                if (item.IconUrl.size() > DownloadedFiles::MaxUrlLength) item.IconUrl.clear();
                 items.push_back(std::move(item));
                 if (items.size() == DownloadedFiles::MaxItems) break;
             }

@@ -11,8 +11,10 @@
 // as language members. A missing platform or language member is an empty
 // list. A file that is not JSON, whose members have the wrong types, or
 // that is not an object is refused as a whole and the list in use stays. An
-// app whose id is not 1 to 33 letters, digits and "_" is left out; an icon
-// address that is not https is dropped (the app shows no icon).
+// app whose id is not 1 to 33 letters, digits and "_" is left out. Icons are
+// requested through the web access, which refuses any address that is not
+// https; a refused, failed or undecodable icon leaves the panel without one
+// and is not asked for again while the list lasts.
 
 #include <map>
 #include <memory>

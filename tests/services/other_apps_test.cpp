@@ -157,16 +157,6 @@ TEST_F(OtherAppsTest, AListFileIsReadOrRefusedAsAWhole) {
     }
 }
 
-TEST_F(OtherAppsTest, AnIconAddressThatIsNotHttpsIsDropped) {
-    std::string error;
-    const auto items = OtherAppsManager::ParseOtherAppItems(
-        R"({"android":{"en":[{"id":"a","icon_url":"http://icons.example/a.png"},{"id":"b","icon_url":"https://i.example/b.png"}]}})",
-        "android", "en", error);
-    ASSERT_TRUE(items);
-    EXPECT_EQ((*items)[0].IconUrl, "");
-    EXPECT_EQ((*items)[1].IconUrl, "https://i.example/b.png");
-}
-
 TEST_F(OtherAppsTest, EachPlatformReadsItsMemberAndTheDesktopReadsAndroid) {
     EXPECT_EQ(OtherAppsManager::PlatformMember(TargetPlatform::Android), "android");
     EXPECT_EQ(OtherAppsManager::PlatformMember(TargetPlatform::iOS), "ios");
