@@ -16,6 +16,14 @@ endif()
 
 function(cw_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # g++ 12 at -O2 reports -Warray-bounds, -Wstringop-overflow and -Wstringop-overread inside
+  # libstdc++'s string concatenation (GCC bugs 105651 and 105329), where
+  # nothing overflows.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-array-bounds>
+                           $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-stringop-overflow>
+                           $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-stringop-overread>)
+  endif()
   if(CW_STRICT)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
