@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +19,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/curl/CurlWebRequests.h"
+#include "platform/image/ImageDecoders.h"
 #include "platform/net/WebRequests.h"
 #include "platform/sdl/AppOptions.h"
 #include "platform/sdl/SdlApplication.h"
+#include "platform/sdlimage/SdlImageDecoder.h"
+#include "platform/store/PlayerDataFolder.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
+#include "services/AnalyticsServices.h"
+#include "services/JsonLinesAnalyticsService.h"
 
 namespace Crosswords::App {
 namespace {
@@ -55,6 +62,9 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
     bool offline = false;
     cli.add_flag("--offline", offline,
                  "send no web request, as on a device without network (always so with --headless)");
+    bool dumpAnalytics = false;
+    cli.add_flag("--dump-analytics", dumpAnalytics,
+                 "print what the game reported to analytics (the JSON lines of the data folder) and exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
@@ -67,6 +77,15 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
     }
     if (options.Version) {
         std::printf("%s %s\n", gameName.c_str(), std::string(ProjectVersion).c_str());
+        return 0;
+    }
+    std::optional<std::filesystem::path> dataOverride;
+    if (options.DataDir) dataOverride = *options.DataDir;
+    const std::filesystem::path analyticsFile =
+        Engine::PlayerDataFolder::Resolve(gameName, dataOverride) / Crosswords::JsonLinesAnalyticsService::FileName;
+    if (dumpAnalytics) {
+        Crosswords::JsonLinesAnalyticsService::Dump(analyticsFile, std::cout);
+        std::cout.flush();
         return 0;
     }
     std::string error;
@@ -95,6 +114,9 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
 
     // Headless runs (tests, screenshots) never reach out to the network.
     if (!offline && !options.Headless) Engine::WebRequests::Install(std::make_unique<Engine::CurlWebRequests>());
+    Engine::ImageDecoders::Install(std::make_unique<Engine::SdlImageDecoder>());
+    // Analytics stay on this computer: JSON lines in the data folder, nothing sent.
+    Crosswords::AnalyticsServices::Install(std::make_unique<Crosswords::JsonLinesAnalyticsService>(analyticsFile));
     Assets::Scripts::Managers::LoggingCrashReporter crashReporter;
     const int exitCode = Engine::SdlApplication::Main(info, options, [&crashReporter, game, level](Engine::SdlApplication& app) {
         app.RegisterScene(Scenes::SplashScene::BuildIndex, std::string(Scenes::SplashScene::Name),
@@ -106,6 +128,8 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
     });
     // Stops the worker thread; requests still in flight are dropped.
     Engine::WebRequests::Install(nullptr);
+    Crosswords::AnalyticsServices::Install(nullptr);
+    Engine::ImageDecoders::Install(nullptr);
     return exitCode;
 }
 

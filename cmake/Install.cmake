@@ -22,7 +22,7 @@ set(CW_ICON_SIZES 16 24 32 48 64 128 256)
 
 # A build with shared layers installs them beside the games' private folder.
 if(CW_SHARED_LAYERS)
-  # Each layer finds the layers it needs beside itself (a runpath is not inherited).
+  # Each layer finds the layers it links in its own folder.
   set_target_properties(${CW_LAYERS} PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS ${CW_LAYERS} LIBRARY DESTINATION lib/${CW_PACKAGE_NAME} COMPONENT games)
 endif()

@@ -16,15 +16,16 @@ endif()
 
 function(cw_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # g++ 12 at -O2 reports -Warray-bounds, -Wstringop-overflow and -Wstringop-overread inside
+  # libstdc++'s string concatenation (GCC bugs 105651 and 105329), where
+  # nothing overflows.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-array-bounds>
+                           $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-stringop-overflow>
+                           $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-stringop-overread>)
+  endif()
   if(CW_STRICT)
     target_compile_options(${target} PRIVATE -Werror)
-    # GCC 12 at -O2 reports string concatenations (operator+ on std::string)
-    # as out of bounds (a known false positive of its array-bounds pass): kept
-    # as a warning there.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
-       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      target_compile_options(${target} PRIVATE -Wno-error=array-bounds)
-    endif()
   endif()
 endfunction()
 

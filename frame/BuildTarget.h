@@ -1,7 +1,7 @@
 #pragma once
-// One store build of the game, as authored in the "Targets" asset. Only
-// Platform, Game and StoreUrl are read while the game runs; the rest serves
-// the build process.
+// One store build of the game, as authored in the "Targets" asset. Platform,
+// Game, StoreUrl and the two download addresses are read while the game runs;
+// the rest serves the build process.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +27,10 @@ struct BuildTarget {
     std::int32_t SocialAppIndex = 0;
     std::string AnalyticsConfigFileName;
     std::string AppNameTerm;
+    // Where fresh copies of the other-apps file and the region-links file are
+    // downloaded from at start (https; empty: the shipped copies stay).
+    std::string OtherAppsUrl;
+    std::string RegionLinksUrl;
 
     bool operator==(const BuildTarget&) const = default;
 };

@@ -57,6 +57,8 @@ BuildTarget ReadTarget(const Json& item, const std::string& where) {
     target.SocialAppIndex = ReadInt(item, "SocialAppIndex", where);
     target.AnalyticsConfigFileName = ReadString(item, "AnalyticsConfigFileName", where);
     target.AppNameTerm = ReadString(item, "AppNameTerm", where);
+    target.OtherAppsUrl = ReadString(item, "OtherAppsUrl", where);
+    target.RegionLinksUrl = ReadString(item, "RegionLinksUrl", where);
     return target;
 }
 

@@ -32,6 +32,8 @@ GameProfile Zorvik() {
     g.HasWinningAnimation = true;
     g.HasProgressPopup = false;
     g.HasStyleOptions = true;
+    g.HasOtherApps = true;
+    g.HasWhatsNewPopup = true;
     g.HasRatingAndLanguageOptions = false;
     g.SupportEmail = "support@zorvik-crosswords.example";
     g.OnlineCheckUrl = "https://www.zorvik-crosswords.example/";
@@ -78,6 +80,8 @@ GameProfile Lumeth() {
     g.HasWinningAnimation = false;
     g.HasProgressPopup = true;
     g.HasStyleOptions = false;
+    g.HasOtherApps = false;
+    g.HasWhatsNewPopup = false;
     g.HasRatingAndLanguageOptions = true;
     g.SupportEmail = "support@lumeth-crosswords.example";
     g.OnlineCheckUrl = "https://www.lumeth-crosswords.example/";

@@ -51,6 +51,11 @@ struct GameProfile {
     bool HasStyleOptions = false;
     // The options offer a star rating and the choice of language.
     bool HasRatingAndLanguageOptions = false;
+    // Panels that present the maker's other apps: two in the menu, one in the
+    // difficulty selection (except on Android, where that place is the banner's).
+    bool HasOtherApps = false;
+    // The what's-new popup at start (the dark-mode and the new-design variants).
+    bool HasWhatsNewPopup = false;
     // Where the options' e-mail to customer service goes.
     std::string_view SupportEmail;
     // The hint popup refreshes its panels each time it is shown.

@@ -43,9 +43,16 @@
 #include "screens/ProgressPopupData.h"
 #include "screens/ProgressPopupSystem.h"
 #include "screens/WinningAnimationData.h"
+#include "screens/NewVersionPopupView.h"
 #include "screens/WinningAnimationSystem.h"
+#include "services/AnalyticsManager.h"
+#include "services/NewVersionPopupSystem.h"
 #include "services/OnlineStatusData.h"
 #include "services/OnlineStatusSystem.h"
+#include "services/OtherAppPanel.h"
+#include "services/OtherAppsManager.h"
+#include "services/OtherAppsSystem.h"
+#include "services/ProductLinksManager.h"
 
 namespace Crosswords {
 
@@ -59,6 +66,7 @@ using Assets::Scripts::Views::GameplayView;
 using Assets::Scripts::Views::HelpPopupView;
 using Assets::Scripts::Views::CrosswordSolvedView;
 using Assets::Scripts::Views::MenuView;
+using Assets::Scripts::Views::NewVersionPopupView;
 using Assets::Scripts::Views::OptionsLanguageWidget;
 using Assets::Scripts::Views::OptionsStarsWidget;
 using Assets::Scripts::Views::OptionsView;
@@ -104,6 +112,10 @@ void GamePipeline::InjectAll() {
     BindShared();
     BindExtras(profile);
     _injector->CommitBindings();
+    // The other-apps panels are not bound; each gets its members, hidden ones too.
+    if (auto* layoutData = System<LayoutData>(); layoutData != nullptr && layoutData->ViewsContainer != nullptr)
+        for (auto* panel : layoutData->ViewsContainer->GetGameObject()->GetComponentsInChildren<OtherAppPanel>(true))
+            _injector->InjectTo(panel);
 }
 
 void GamePipeline::BindShared() {
@@ -119,6 +131,7 @@ void GamePipeline::BindShared() {
     BindScene<FieldZoomManager>();
     BindScene<CrosswordsManager>();
     BindScene<CrosswordProgressManager>();
+    BindScene<AnalyticsManager>();
     BindNew<PlatformElementsSystem>();
     BindNew<Crosswords::CrosswordData>();
     BindNew<CrosswordSelection>();
@@ -130,6 +143,8 @@ void GamePipeline::BindShared() {
     BindNew<GameplaySystem>();
     BindScene<HelpPopupView>();
     BindScene<OptionsView>();
+    BindNew<OtherAppsSystem>();
+    BindScene<ProductLinksManager>();
     BindNew<KeyboardsSystem>();
     const Assets::Scripts::Build::GameProfile& profile = Assets::Scripts::Static::Profile();
     _injector->Bind<OnlineStatusSystem>(
@@ -143,6 +158,10 @@ void GamePipeline::BindShared() {
 }
 
 void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile) {
+    if (profile.HasWhatsNewPopup) {
+        BindScene<NewVersionPopupView>();
+        BindNew<NewVersionPopupSystem>();
+    }
     if (profile.HasRatingAndLanguageOptions) {
         // Found under the views root even while the options are hidden.
         Engine::GameObject* viewsRoot = System<LayoutData>() != nullptr && System<LayoutData>()->ViewsRoot != nullptr
@@ -165,6 +184,7 @@ void GamePipeline::BindExtras(const Assets::Scripts::Build::GameProfile& profile
     } else {
         _injector->DeclareAbsent<DarkModeData>();
     }
+    if (profile.HasOtherApps) BindScene<OtherAppsManager>();
     if (profile.HasProgressPopup) {
         BindNew<ProgressPopupSystem>();
         BindScene<ProgressPopupData>();
@@ -192,8 +212,13 @@ void GamePipeline::Initialize() {
         System<DarkModeDetectionSystem>()->Initialize();
         System<DarkModeSwitchSystem>()->Initialize();
     }
+    if (profile.HasOtherApps)
+        if (auto* otherApps = System<OtherAppsManager>()) otherApps->Initialize();
     if (profile.HasProgressPopup) System<ProgressPopupSystem>()->Initialize();
     System<GridStyleSystem>()->RefreshCurrentStyle();
+    if (auto* analytics = System<AnalyticsManager>()) analytics->Initialize();
+    // Reads the device's look found above and the sessions counted so far.
+    if (profile.HasWhatsNewPopup) System<NewVersionPopupSystem>()->Initialize();
     System<PlatformElementsSystem>()->Initialize();
     // Last: the online check runs on this object for as long as the scene does.
     StartTask(System<OnlineStatusSystem>()->RunChecks());

@@ -61,6 +61,7 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build(GameObject* canvas, L
     Result result;
     GameObject* root = K::Stretched("GameplayView", canvas);
     auto* view = root->AddComponent<GameplayView>();
+    view->ViewName = "Game";  // the screen name reported to analytics (with the difficulty)
     result.View = view;
     GameObject* content = K::Stretched("Content", root);
     view->Content = content;

@@ -9,6 +9,7 @@
 #include "field/FieldZoomManager.h"
 #include "frame/GameProfile.h"
 #include "frame/ScreenPalette.h"
+#include "frame/Static.h"
 #include "look/DarkModeData.h"
 #include "look/LayoutData.h"
 #include "look/ScreenManager.h"
@@ -25,6 +26,7 @@
 #include "scenes/PopupsBuilder.h"
 #include "scenes/StoreNoticeBuilder.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/ServicesBuilder.h"
 #include "scenes/SolvedScreensBuilder.h"
 #include "scenes/UISettingsBuilder.h"
 #include "screens/AudioManager.h"
@@ -163,6 +165,15 @@ void MainScene::Build(Engine::Scene&, TargetGame game, std::optional<Assets::Scr
     Engine::AudioSource* sounds = SolvedScreensBuilder::BuildAudio(managers);
     menus.Menu->OptionsView = OptionsScreenBuilder::Build(
         viewsContainer, profile, menus.Menu, managers->FindChild("AudioManager")->GetComponent<Managers::AudioManager>());
+    // Other apps and their links, analytics and its buttons, the review counter, the what's-new popup.
+    ServicesBuilder::Screens services;
+    services.Menu = menus.Menu;
+    services.MenuPanels = menus.MenuOtherApps;
+    services.DifficultySelection = menus.DifficultySelection;
+    services.DifficultySelectionPanel = menus.DifficultySelectionOtherApp;
+    services.ButtonRoots = {viewsRoot};
+    services.Popups = popupsScale;
+    ServicesBuilder::Build(managers, profile, Static::Target(), crosswords, services);
     SolvedScreensBuilder::AddClickSounds(viewsRoot, sounds);
     SolvedScreensBuilder::AddClickSounds(header, sounds);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/GameplayScreenBuilder.h"
+#include "scenes/OtherAppsBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/ScreenSprites.h"
 #include "screens/DifficultySelectionView.h"
@@ -192,7 +193,23 @@ void AddIntro(MenuView* view, GameObject* logo, GameObject* buttons) {
     view->Animator = animator;
 }
 
-MenuView* BuildMenu(GameObject* container, const GameProfile& profile) {
+// Two other-apps cards side by side under a caption, in the place of the grid motif.
+std::vector<Crosswords::OtherAppPanel*> MenuOtherApps(GameObject* parent, const ScreenPalette& palette) {
+    K::FittedTerm(K::TopStrip("Caption", parent, 0.0f, 56.0f), "otherapps_caption", FontFace::Regular, 38, 26,
+                  palette.SoftInk);
+    std::vector<Crosswords::OtherAppPanel*> panels;
+    constexpr float Width = 450.0f, Gap = 40.0f;
+    for (int i = 0; i < 2; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f) * (Width + Gap);
+        GameObject* card = K::Placed("OtherAppPanel" + std::to_string(i + 1), parent, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                     {x, 0.0f}, {Width, 340.0f});
+        panels.push_back(OtherAppsBuilder::BuildTall(card, palette));
+    }
+    return panels;
+}
+
+MenuView* BuildMenu(GameObject* container, const GameProfile& profile,
+                    std::vector<Crosswords::OtherAppPanel*>& otherApps) {
     const ScreenPalette& palette = profile.Palette;
     auto* view = ViewRoot<MenuView>("MenuView", container, palette);
     GameObject* content = view->Content;
@@ -203,7 +220,11 @@ MenuView* BuildMenu(GameObject* container, const GameProfile& profile) {
     K::Label(K::TopStrip("Title", logo, 170.0f, 150.0f), title.substr(title.find('\n') + 1), FontFace::SemiBold, 112,
              palette.Ink);
     K::Term(K::TopStrip("Tagline", logo, 330.0f, 70.0f), "menu_tagline", FontFace::Light, 48, palette.SoftInk);
-    GridMotif(K::Placed("Motif", logo, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 400.0f}), palette);
+    if (profile.HasOtherApps)
+        otherApps = MenuOtherApps(
+            K::Placed("OtherApps", logo, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {940.0f, 420.0f}), palette);
+    else
+        GridMotif(K::Placed("Motif", logo, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 400.0f}), palette);
 
     GameObject* buttons = K::Placed("Buttons", content, {0.5f, 0.2f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 560.0f});
     WideButton("PlayButton", buttons, 170.0f, {760.0f, 176.0f}, palette.Accent, palette.AccentPressed,
@@ -273,7 +294,7 @@ void LumethPanel(GameObject* card, const DifficultyRow& row, Assets::Scripts::Vi
 
 DifficultySelectionView* BuildDifficultySelection(GameObject* container, const GameProfile& profile,
                                                   Assets::Scripts::Managers::CrosswordsManager* crosswords,
-                                                  ViewBase* gameplay) {
+                                                  ViewBase* gameplay, Crosswords::OtherAppPanel*& otherApp) {
     const ScreenPalette& palette = profile.Palette;
     auto* view = ViewRoot<DifficultySelectionView>("DifficultySelectionView", container, palette);
     view->CrosswordsManager = crosswords;
@@ -299,6 +320,11 @@ DifficultySelectionView* BuildDifficultySelection(GameObject* container, const G
             ZorvikPanel(card, row, panel, palette);
             view->DifficultyPanels.push_back(panel);
         }
+    }
+    if (profile.HasOtherApps) {
+        const float top = Top + static_cast<float>(DifficultyRows.size()) * (CardHeight + Gap) + 16.0f;
+        otherApp = OtherAppsBuilder::BuildWide(Limited(K::TopStrip("OtherAppPanel", view->Content, top, 240.0f, 60.0f)),
+                                               palette);
     }
     return view;
 }
@@ -340,8 +366,9 @@ MenuScreensBuilder::Result MenuScreensBuilder::Build(GameObject* container, cons
                                                      Assets::Scripts::Managers::CrosswordsManager* crosswords,
                                                      ViewBase* gameplay) {
     Result result;
-    result.Menu = BuildMenu(container, profile);
-    result.DifficultySelection = BuildDifficultySelection(container, profile, crosswords, gameplay);
+    result.Menu = BuildMenu(container, profile, result.MenuOtherApps);
+    result.DifficultySelection =
+        BuildDifficultySelection(container, profile, crosswords, gameplay, result.DifficultySelectionOtherApp);
     result.History = BuildHistory(container, profile);
     result.Menu->DifficultySelectionView = result.DifficultySelection;
     result.Menu->Historyview = result.History;

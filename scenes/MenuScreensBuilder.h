@@ -5,6 +5,8 @@
 // drawn over the gameplay canvas with an opaque background. Every text is a
 // term of the localization tables.
 
+#include <vector>
+
 #include "frame/GameProfile.h"
 #include "platform/core/GameObject.h"
 
@@ -19,6 +21,10 @@ class MenuView;
 class ViewBase;
 }  // namespace Assets::Scripts::Views
 
+namespace Crosswords {
+class OtherAppPanel;
+}  // namespace Crosswords
+
 namespace Crosswords::Scenes {
 
 class MenuScreensBuilder {
@@ -29,6 +35,10 @@ public:
         Assets::Scripts::Views::MenuView* Menu = nullptr;
         Assets::Scripts::Views::DifficultySelectionView* DifficultySelection = nullptr;
         Assets::Scripts::Views::HistoryView* History = nullptr;
+        // In a game with other apps: the menu's two panels (in the place of the
+        // grid motif) and the one under the difficulty panels.
+        std::vector<OtherAppPanel*> MenuOtherApps;
+        OtherAppPanel* DifficultySelectionOtherApp = nullptr;
     };
 
     // "MenuView", "DifficultySelectionView" and "HistoryView" under `container`,

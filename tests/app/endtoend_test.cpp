@@ -936,6 +936,10 @@ TEST_P(EndToEnd, SolvingByTypingCelebratesAndMovesOn) {
     // Nothing typed after the solve reached the store.
     EXPECT_EQ(stored.count("__entity.CrosswordState.Easy1.Letters") ? stored.at("__entity.CrosswordState.Easy1.Letters") : "?",
               letters);
+    // The win is counted for a review request.
+    EXPECT_EQ(stored.count("__entity.ReviewManager.__single.WinsAmount") ? stored.at("__entity.ReviewManager.__single.WinsAmount")
+                                                                        : "?",
+              "1");
 }
 
 TEST_P(EndToEnd, AGameKilledDuringTheCelebrationOpensTheNextPuzzle) {
@@ -1164,6 +1168,86 @@ TEST_P(EndToEnd, DISABLED_WriteSolvedScreenshots) {
                           LogFile())
                       .ExitCode,
                   0)
+            << Log();
+    }
+}
+
+TEST_P(EndToEnd, TheWhatsNewPopupShowsOnceUnderDarkOnAFreshDataFolder) {
+    const Game& game = GetParam();
+    const bool zorvik = game.Name == "ZorvikCrosswords";
+    const fs::path data = Folder.Path / "whats-new";
+    const std::string popup = "/NewVersionPopupView/Content";
+    for (int run = 1; run <= 2; ++run) {
+        const fs::path dump = Folder.Path / ("whats-new-" + std::to_string(run) + ".json");
+        ASSERT_EQ(RunGame(game, Headless(data, {"--dark", "--frames", "4", "--dump-scene", dump.string()}), LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+        const Scene scene(dump);
+        if (!zorvik) {
+            EXPECT_EQ(scene.Find(popup), nullptr) << "LumethCrosswords has no what's-new popup";
+            continue;
+        }
+        EXPECT_EQ(ShownIn(scene, popup), run == 1) << "run " << run;
+        if (run == 1) {
+            EXPECT_TRUE(ShownIn(scene, popup + "/Card/DisableDarkModeState"));
+        }
+    }
+    const RunResult prefs = RunGame(game, {"--dump-prefs", "--data-dir", data.string()}, LogFile());
+    const auto stored = ParsePrefs(prefs.Output);
+    if (zorvik) {
+        EXPECT_EQ(stored.count("__entity.GameState.__single.WasNewVersionDarkModeShown")
+                      ? stored.at("__entity.GameState.__single.WasNewVersionDarkModeShown")
+                      : "?",
+                  "__bool.True");
+    }
+    // Both runs reported their start to the analytics file of the data folder, and nothing else was sent.
+    const RunResult analytics = RunGame(game, {"--dump-analytics", "--data-dir", data.string()}, LogFile());
+    ASSERT_EQ(analytics.ExitCode, 0) << Log();
+    std::size_t logins = 0;
+    for (std::size_t at = analytics.Output.find(R"("name":"login")"); at != std::string::npos;
+         at = analytics.Output.find(R"("name":"login")", at + 1))
+        ++logins;
+    EXPECT_EQ(logins, 2u) << analytics.Output;
+}
+
+// Screenshots of the other-apps panels (menu and difficulty selection) and of
+// the what's-new popup's two variants, at phone and tablet sizes.
+TEST_P(EndToEnd, DISABLED_WriteServicesScreenshots) {
+    const Game& game = GetParam();
+    const fs::path shots = fs::path(CW_SCREENSHOTS_DIR) / "services";
+    fs::create_directories(shots);
+    for (const std::string size : {"540x960", "1536x2048"}) {
+        const std::string prefix = (shots / (game.Name + "-" + size + "-")).string();
+        const fs::path data = Folder.Path / ("shots-" + size);
+        const fs::path dump = Folder.Path / "services-shot.json";
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--frames", "4", "--dump-scene", dump.string()}),
+                          LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+        const Scene menu(dump);
+        const fs::path replay = Folder.Path / "services-shots.txt";
+        WriteReplay(replay, {"frames 80", "shot " + prefix + "menu.png", menu.Tap("/MenuView/Content/Buttons/PlayButton"),
+                             "frames 4", "shot " + prefix + "levels.png"});
+        ASSERT_EQ(RunGame(game, Headless(data, {"--window", size, "--replay", replay.string()}), LogFile()).ExitCode, 0)
+            << Log();
+        if (game.Name != "ZorvikCrosswords") continue;
+        // The dark variant on a fresh start in dark mode; the options variant after a counted session.
+        const fs::path dark = Folder.Path / ("shots-dark-" + size);
+        WriteReplay(replay, {"frames 20", "shot " + prefix + "whatsnew-dark.png"});
+        ASSERT_EQ(RunGame(game, Headless(dark, {"--window", size, "--dark", "--replay", replay.string()}), LogFile())
+                      .ExitCode,
+                  0)
+            << Log();
+        const fs::path light = Folder.Path / ("shots-light-" + size);
+        {
+            auto store = Engine::SqlitePreferenceStore::OpenForGame(game.Name, light);
+            store->SetInt("__entity.AnalyticsManager.__single.SessionsAmount", 1);
+            store->Flush();
+        }
+        WriteReplay(replay, {"frames 20", "shot " + prefix + "whatsnew-options.png"});
+        ASSERT_EQ(RunGame(game, Headless(light, {"--window", size, "--replay", replay.string()}), LogFile()).ExitCode, 0)
             << Log();
     }
 }

@@ -33,6 +33,12 @@ protected:
     }
     const OnlineStatusData& Flag() const { return *Injector().Get<OnlineStatusData>(); }
     std::string PingUrl() const { return std::string(GameProfile::For(GetParam()).OnlineCheckUrl); }
+    // The checks among the requests (the game also fetches its other-apps and links files at start).
+    std::size_t PingsSent() const {
+        std::size_t pings = 0;
+        for (const auto& request : Fake->Sent()) pings += request.Url == PingUrl() ? 1 : 0;
+        return pings;
+    }
 
     Engine::FakeWebRequests* Fake = nullptr;
 
@@ -45,11 +51,10 @@ TEST_P(OnlineStatusGameTest, TheGameChecksItsOwnAddressEveryFiveSecondsFromStart
     Fake->RespondOk(PingUrl());
     OpenAtMenu(GetParam());
     Wait(4.8);
-    EXPECT_TRUE(Fake->Sent().empty());
+    EXPECT_EQ(PingsSent(), 0u);
     EXPECT_FALSE(Flag().IsOnline);
     Wait(0.4);
-    ASSERT_EQ(Fake->Sent().size(), 1u);
-    EXPECT_EQ(Fake->Sent()[0].Url, PingUrl());
+    EXPECT_EQ(PingsSent(), 1u);
     EXPECT_TRUE(Flag().IsOnline);
     EXPECT_TRUE(Log().Contains(Engine::LogType::Info, "IsOnline: True"));
 }
@@ -58,7 +63,7 @@ TEST_P(OnlineStatusGameTest, WithNoAnswerTheGamePlaysOnOffline) {
     Fake->Hold(true);  // the first check never ends
     Open(GetParam());
     Wait(20.0);
-    EXPECT_EQ(Fake->Sent().size(), 1u);
+    EXPECT_EQ(PingsSent(), 1u);
     EXPECT_FALSE(Flag().IsOnline);
     // A letter typed while the request waits is there at once.
     auto* cell = Selection().SelectedCell;

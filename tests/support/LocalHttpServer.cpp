@@ -99,6 +99,10 @@ bool LocalHttpServer::SleepUnlessStopping(double seconds) {
     return !_stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _stopping; });
 }
 
+void LocalHttpServer::Serve(const std::string& path, std::string body, std::string contentType) {
+    _served[path] = {std::move(body), std::move(contentType)};
+}
+
 void LocalHttpServer::AddRoutes() {
     using httplib::DataSink;
     using httplib::Request;
@@ -112,6 +116,8 @@ void LocalHttpServer::AddRoutes() {
             answer(response);
         });
     };
+    for (const auto& [path, file] : _served)
+        route(path, [file](Response& r) { r.set_content(file.first, file.second); });
     route("/good", [](Response& r) { r.set_content(GoodJson, "application/json"); });
     route("/html", [](Response& r) {
         r.set_content("<!DOCTYPE html><html><body><h1>Sign in to the hotel network</h1></body></html>", "text/html");

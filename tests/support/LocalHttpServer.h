@@ -44,6 +44,9 @@ public:
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
+    // Before Start: `path` answers 200 with `body` (a test's own files).
+    void Serve(const std::string& path, std::string body, std::string contentType = "application/json");
+
     // Plain http. False when no port could be bound.
     bool Start();
     // TLS with the certificate and key files (PEM).
@@ -74,6 +77,7 @@ private:
     std::condition_variable _stopped;
     bool _stopping = false;
     std::map<std::string, int> _hits;
+    std::map<std::string, std::pair<std::string, std::string>> _served;
 };
 
 }  // namespace TestSupport

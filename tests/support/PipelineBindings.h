@@ -22,6 +22,7 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Crosswords.FieldZoomManager",
         "Assets.Scripts.Managers.CrosswordsManager",
         "Assets.Scripts.Managers.CrosswordProgressManager",
+        "Assets.Scripts.Managers.AnalyticsManager",
         "Crosswords.PlatformElementsSystem",
         "Crosswords.CrosswordData",
         "Assets.Scripts.CrosswordSelection",
@@ -31,6 +32,8 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Crosswords.GameplaySystem",
         "Assets.Scripts.Views.HelpPopupView",
         "Assets.Scripts.Views.OptionsView",
+        "Crosswords.OtherAppsSystem",
+        "Crosswords.ProductLinksManager",
         "Crosswords.KeyboardsSystem",
         "Crosswords.OnlineStatusSystem",
         "Crosswords.OnlineStatusData",
@@ -40,6 +43,8 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         "Crosswords.LanguageData",
     };
     if (game == Assets::Scripts::Build::TargetGame::ZorvikCrosswords) {
+        names.push_back("Assets.Scripts.Views.NewVersionPopupView");
+        names.push_back("Crosswords.NewVersionPopupSystem");
         names.push_back("Assets.Scripts.Views.CrosswordSolvedView");
         names.push_back("Assets.Scripts.Views.WinningAnimationData");
         names.push_back("Assets.Scripts.Views.WinningAnimationSystem");
@@ -47,6 +52,7 @@ inline std::vector<std::string_view> ExpectedBindings(Assets::Scripts::Build::Ta
         names.push_back("Crosswords.DarkModeDetectionSystem");
         names.push_back("Crosswords.DarkModeSwitchSystem");
         names.push_back("Crosswords.DarkModeData");
+        names.push_back("Crosswords.OtherAppsManager");
     } else {
         names.push_back("Assets.Scripts.Views.OptionsStarsWidget");
         names.push_back("Assets.Scripts.Views.OptionsLanguageWidget");
