@@ -7,7 +7,7 @@ For each run and program: the time from the spawn to its window being mapped
 line of its first gameplay frame; the CPU ticks (user + system, all threads)
 used until one second after that, and resident and private memory
 (smaps_rollup) then; the CPU ticks of five idle seconds once the program
-has come to rest (no tick for a second). With
+has come to rest (no tick for three seconds). With
 --play SECONDS our game is then played through xdotool (letters, Ctrl + wheel
 zooms, drags) and its memory read again.
 
@@ -59,6 +59,9 @@ def mapped_window(env, before):
 
 
 def run_once(command, env, first_line=None, settle=1.0, idle=5.0):
+    # The server may list the window of the program run before for a moment,
+    # and a new client can get the same window id.
+    time.sleep(0.3)
     before = window_ids(env)
     start = time.perf_counter()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -83,12 +86,12 @@ def run_once(command, env, first_line=None, settle=1.0, idle=5.0):
     figures["start ticks"] = ticks(process.pid)
     figures["rss MiB"], figures["private MiB"] = memory(process.pid)
     # Idle is measured once the program has come to rest (an opening
-    # animation may still run): no tick used for a whole second, waited for
-    # at most ten seconds.
+    # animation may still run, or be about to start after a pause): no tick
+    # used for three seconds, waited for at most twelve.
     quiet_from = time.perf_counter()
     last = ticks(process.pid)
     rest = time.perf_counter()
-    while time.perf_counter() - rest < 1.0 and time.perf_counter() - quiet_from < 10.0:
+    while time.perf_counter() - rest < 3.0 and time.perf_counter() - quiet_from < 12.0:
         time.sleep(0.1)
         now = ticks(process.pid)
         if now != last:
@@ -146,8 +149,9 @@ def main():
     ours = [args.game, "--difficulty", args.difficulty, "--data-dir", os.path.join(home, "data")] + args.game_args.split()
     results = {"ours": [], "peer": []}
     try:
-        # Warm the data folder and the caches once.
-        process, _ = run_once(ours, env, "First frame of the Main scene", settle=0.2, idle=0.1)
+        # Warm the data folder and the caches once, long enough for the game
+        # to note what it shows only on a first start.
+        process, _ = run_once(ours, env, "First frame of the Main scene", settle=3.0, idle=0.1)
         process.kill()
         process.wait()
         for run in range(args.runs):
@@ -177,7 +181,7 @@ def main():
         print("== ours / peer, per run")
         pairs = list(zip(results["ours"], results["peer"]))
         for key in ("map", "start ticks", "idle ticks", "rss MiB", "private MiB"):
-            ratios = [o[key] / p[key] for o, p in pairs if p.get(key)]
+            ratios = [o[key] / p[key] for o, p in pairs if p.get(key) and key in o]
             print("  " + summary(key, ratios))
         ratios = [o["first frame"] / p["map"] for o, p in pairs if "first frame" in o and p.get("map")]
         print("  " + summary("our first gameplay frame / its first draw", ratios))
