@@ -2,8 +2,9 @@
 """The browser build on a phone-sized headless Chromium.
 
 For each game page served from SITE: the menu shows, taps reach Play and a
-difficulty, letters tapped on the game's keyboard appear in the grid, and
-after a reload the same letters are back. A page whose browser offers no
+difficulty, letters tapped on the game's keyboard appear in the grid, after
+a reload the same letters are back, two fingers zoom the grid, and with the
+network gone the page opens from its service worker. A page whose browser offers no
 IndexedDB still starts and shows the "cannot save" notice. A screenshot of
 each step goes to SHOTS; the start-up and frame figures are printed.
 
@@ -104,6 +105,17 @@ class Browser:
         point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}]
         self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
         time.sleep(0.05)
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def pinch(self, x, y, start, end, steps=12):
+        """Two fingers around CSS pixel (x, y), from `start` to `end` pixels apart."""
+        def points(gap):
+            return [{"x": x - gap / 2, "y": y, "id": 1}, {"x": x + gap / 2, "y": y, "id": 2}]
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points(start)})
+        for step in range(1, steps + 1):
+            time.sleep(1 / 30)
+            self.cdp("Input.dispatchTouchEvent",
+                     {"type": "touchMove", "touchPoints": points(start + (end - start) * step / steps)})
         self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def close(self):
@@ -231,7 +243,7 @@ def run_game(game, site, shots, report):
             raise Failure("the puzzle shows no letter cells")
 
         drawn_before = browser.js("return Module.crosswords.frameWork.length;")
-        typed = "CROSS"
+        typed = "CAT"
         started = time.time()
         for letter in typed:
             page.tap("/Key" + letter)
@@ -259,6 +271,28 @@ def run_game(game, site, shots, report):
             raise Failure(f"after the reload the grid differs from before it: {changed}")
         shot("5-reloaded")
 
+        # Two fingers spreading apart zoom the grid in.
+        field = page.wait_for("/FieldScrollRect/Field")["rect"]
+        browser.pinch(WIDTH / 2, field["y"] / RATIO + 150, 80, 300)
+        page.settle(1.0)
+        zoomed = page.wait_for("/FieldScrollRect/Field")["rect"]
+        if zoomed["width"] <= field["width"] * 1.05:
+            raise Failure(f"a pinch left the grid {field['width']:.0f} -> {zoomed['width']:.0f} pixels wide")
+        shot("6-pinched")
+
+        # Offline, the service worker's copy opens the page.
+        wait_until(browser, "return !!(navigator.serviceWorker && navigator.serviceWorker.controller);",
+                   what="the service worker taking the page")
+        browser.cdp("Network.enable")
+        browser.cdp("Network.emulateNetworkConditions",
+                    {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        browser.reload()
+        wait_until(browser, "return !!(window.Module && Module.crosswords && Module.crosswords.firstFrameAt);",
+                   what="the first frame offline")
+        page.wait_for("/MenuView/Content/Buttons/PlayButton")
+        page.settle()
+        shot("7-offline")
+
         report[game] = {
             "first_frame_ms": round(first_frame),
             "typing_frames": len(work),
@@ -284,8 +318,12 @@ def run_refused_storage(game, site, shots):
         browser.cdp("Page.addScriptToEvaluateOnNewDocument",
                     {"source": "Object.defineProperty(window, 'indexedDB', {value: undefined});"})
         open_game(browser, page, f"{site}/{game}/")
-        page.wait_for("/StoreNotice/Content", seconds=10)
-        browser.screenshot(os.path.join(shots, f"{game}-6-no-storage.png"))
+        page.wait_for("StoreNoticeCanvas/Content", seconds=10)
+        browser.screenshot(os.path.join(shots, f"{game}-8-no-storage.png"))
+    except Failure:
+        for line in console_lines(browser)[-30:]:
+            print("  console:", line, file=sys.stderr)
+        raise
     finally:
         browser.close()
 
@@ -303,7 +341,7 @@ def main():
     for game in games:
         try:
             run_game(game, options.site, options.shots, report)
-            print(f"{game}: menu, Play, Easy, typed letters and the reload: passed")
+            print(f"{game}: menu, Play, Easy, typed letters, the reload, a pinch and offline: passed")
         except Failure as failure:
             failed = True
             print(f"{game}: FAILED: {failure}", file=sys.stderr)
