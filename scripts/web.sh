@@ -20,14 +20,14 @@ CW_WEB_CACHE, default ~/.cache/crosswords-web (a few minutes, once).
               headless Chromium at 390x844 with touch: menu, Play, a
               difficulty, typed letters, a reload; writes its screenshots to
               docs/screenshots/web/ and prints the start-up and frame figures
-  --port N    serve (or test) on port N
+  --port N    serve on port N (default 8080; the test takes a free one)
   --no-serve  build only
 TEXT
 }
 
 TEST=0
 SERVE=1
-PORT=8080
+PORT=
 while [ $# -gt 0 ]; do
   case "$1" in
     -h|--help) usage; exit 0 ;;
@@ -64,6 +64,8 @@ serve() {
 }
 
 if [ "$TEST" = 1 ]; then
+  # A free port unless one was asked for.
+  PORT="${PORT:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}"
   TMP="$(mktemp -d)"
   serve "$PORT" >"$TMP/server.log" 2>&1 &
   SERVER=$!
@@ -72,11 +74,12 @@ if [ "$TEST" = 1 ]; then
     python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$PORT/')" 2>/dev/null && break
     sleep 0.1
   done
-  HOME="$TMP" python3 tests/web/browser_test.py --site "http://127.0.0.1:$PORT" --shots docs/screenshots/web
+  HOME="$TMP" TMPDIR="$TMP" python3 tests/web/browser_test.py --site "http://127.0.0.1:$PORT" --shots docs/screenshots/web
   exit $?
 fi
 
 if [ "$SERVE" = 1 ]; then
+  PORT="${PORT:-8080}"
   echo "web.sh: serving on http://127.0.0.1:$PORT/ZorvikCrosswords/ and http://127.0.0.1:$PORT/LumethCrosswords/ (Ctrl-C stops)"
   serve "$PORT"
 fi

@@ -19,6 +19,7 @@ import argparse
 import base64
 import json
 import os
+import shutil
 import socket
 import statistics
 import subprocess
@@ -46,7 +47,9 @@ def free_port():
 class Browser:
     """One chromedriver with one Chromium session in phone emulation."""
 
-    def __init__(self, profile, extra_args=()):
+    def __init__(self, extra_args=()):
+        self.profile = tempfile.mkdtemp(prefix="cw-web-profile-")
+        profile = self.profile
         self.port = free_port()
         self.driver = subprocess.Popen(["chromedriver", f"--port={self.port}"],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -125,6 +128,7 @@ class Browser:
             pass
         self.driver.terminate()
         self.driver.wait(timeout=10)
+        shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class Page:
@@ -223,8 +227,7 @@ def open_easy(page):
 
 
 def run_game(game, site, shots, report):
-    profile = tempfile.mkdtemp(prefix="cw-web-profile-")
-    browser = Browser(profile)
+    browser = Browser()
     page = Page(browser)
     url = f"{site}/{game}/"
     shot = lambda step: browser.screenshot(os.path.join(shots, f"{game}-{step}.png"))
@@ -310,8 +313,7 @@ def run_game(game, site, shots, report):
 
 def run_refused_storage(game, site, shots):
     """A browser that keeps no data for the page: the game starts and says it cannot save."""
-    profile = tempfile.mkdtemp(prefix="cw-web-profile-")
-    browser = Browser(profile)
+    browser = Browser()
     page = Page(browser)
     try:
         browser.cdp("Page.enable")
