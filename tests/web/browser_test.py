@@ -19,6 +19,7 @@ import argparse
 import base64
 import json
 import os
+import re
 import shutil
 import socket
 import statistics
@@ -47,7 +48,7 @@ def free_port():
 class Browser:
     """One chromedriver with one Chromium session in phone emulation."""
 
-    def __init__(self, extra_args=()):
+    def __init__(self, extra_args=(), language=None):
         self.profile = tempfile.mkdtemp(prefix="cw-web-profile-")
         profile = self.profile
         self.port = free_port()
@@ -66,6 +67,7 @@ class Browser:
         options = {
             "binary": "/usr/bin/chromium",
             "args": args,
+            "prefs": {"intl.accept_languages": language} if language else {},
             "mobileEmulation": {"deviceMetrics": {"width": WIDTH, "height": HEIGHT, "pixelRatio": RATIO, "touch": True},
                                 "userAgent": MOBILE_AGENT},
         }
@@ -330,6 +332,43 @@ def run_refused_storage(game, site, shots):
         browser.close()
 
 
+def run_device_settings(game, site, shots):
+    """A German phone in its dark look with a notch: the page reads all three from the browser."""
+    browser = Browser(["--lang=de-DE"], language="de-DE,de")
+    page = Page(browser)
+    top, bottom = 47, 34
+    try:
+        browser.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        browser.cdp("Emulation.setSafeAreaInsetsOverride",
+                    {"insets": {"top": top, "bottom": bottom, "left": 0, "right": 0}})
+        open_game(browser, page, f"{site}/{game}/")
+        label = page.wait_for("/MenuView/Content/Buttons/PlayButton/Label").get("texts")
+        if label != ["Spielen"]:
+            raise Failure(f"the Play button of a German browser reads {label}")
+        # The first start in the dark look announces it.
+        page.wait_for("NewVersionPopupView/Content/Card/DisableDarkModeState")
+        page.tap("NewVersionPopupView/Content/Card/CloseButton")
+        page.settle()
+        browser.screenshot(os.path.join(shots, f"{game}-9-dark-german-notch.png"))
+        play_easy(page)
+        open_easy(page)
+        header = page.wait_for("GameplayView/Content/SafeArea/Header")["rect"]
+        # The keyboard's panel may reach into the home bar's strip; its keys may not.
+        keyboard = max((o["rect"]["y"] + o["rect"]["height"] for o in page.objects()
+                        if o.get("rect") and o.get("activeInHierarchy") and re.search(r"/Key[A-Z]$", o["path"])),
+                       default=0)
+        if header["y"] < top * RATIO - 1 or keyboard > (HEIGHT - bottom) * RATIO + 1:
+            raise Failure(f"the gameplay screen reaches into the notch or the home bar strip: header at "
+                          f"{header['y']:.0f}, keys down to {keyboard:.0f} of {HEIGHT * RATIO} pixels")
+        browser.screenshot(os.path.join(shots, f"{game}-10-dark-german-notch-puzzle.png"))
+    except Failure:
+        for line in console_lines(browser)[-30:]:
+            print("  console:", line, file=sys.stderr)
+        raise
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--site", required=True, help="where the game pages are served")
@@ -353,6 +392,12 @@ def main():
     except Failure as failure:
         failed = True
         print(f"{games[0]} without storage: FAILED: {failure}", file=sys.stderr)
+    try:
+        run_device_settings(games[0], options.site, options.shots)
+        print(f"{games[0]}: German, dark and a notch from the browser: passed")
+    except Failure as failure:
+        failed = True
+        print(f"{games[0]} German, dark, notch: FAILED: {failure}", file=sys.stderr)
     for game, figures in report.items():
         print(f"{game}: " + ", ".join(f"{k} {v}" for k, v in figures.items()))
     return 1 if failed else 0
