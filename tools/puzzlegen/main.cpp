@@ -159,8 +159,8 @@ std::unordered_set<std::string> ReadWordList(const fs::path& path, bool lowerCas
     return words;
 }
 
-int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_t seed, int threads, int attempts,
-            fs::path outDir) {
+int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_t seed, int threads,
+            const std::vector<int>& attempts, fs::path outDir) {
     if (outDir.empty()) outDir = paths.Pools();
     int status = 0;
     for (bool german : {false, true}) {
@@ -170,14 +170,15 @@ int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_
         std::printf("== %s pool (%zu lexicon answers, %d threads, seed %llu)\n", german ? "German" : "English",
                     lexicon.Entries().size(), threads, static_cast<unsigned long long>(seed));
         PoolUsage usage(lexicon);
-        for (Difficulty level : kLevels) {
+        for (const Difficulty& level : kLevels) {
             auto profile = DifficultyProfile::For(level, german);
             PoolBuilder builder(lexicon, profile);
             PoolBuilder::Options o;
             o.Count = count;
             o.Seed = seed + (german ? 1000 : 0);
             o.Threads = threads;
-            o.MaxAttempts = attempts * count;
+            const auto nth = static_cast<std::size_t>(&level - kLevels);
+            o.MaxAttempts = attempts[std::min(nth, attempts.size() - 1)] * count;
             std::string label = (german ? "de " : "en ") + Engine::EnumToString(level);
             o.Progress = [&](int done, int total) { ProgressBar(label, done, total); };
             auto t0 = std::chrono::steady_clock::now();
@@ -383,8 +384,10 @@ int main(int argc, char** argv) {
     pool->add_option("--count", count, "puzzles per difficulty")->capture_default_str();
     pool->add_option("--seed", seed, "pool seed")->capture_default_str();
     pool->add_option("--threads", threads, "worker threads")->capture_default_str();
-    int attempts = 8;
-    pool->add_option("--attempts", attempts, "seeds tried at most per wanted puzzle")->capture_default_str();
+    std::vector<int> attempts{8};
+    pool->add_option("--attempts", attempts, "seeds tried at most per wanted puzzle: one number, or one per difficulty")
+        ->capture_default_str()
+        ->expected(1, 3);
     pool->add_option("--out", out, "output folder (default: assets/puzzles under --root)");
 
     std::string file;
