@@ -1,8 +1,6 @@
 #include "tools/puzzlegen/PoolBuilder.h"
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -57,13 +55,12 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
         for (int k = 0; k < batch && static_cast<int>(result.Records.size()) < options.Count; ++k) {
             ++result.Attempts;
             auto& record = built[static_cast<std::size_t>(k)];
-            if (!record) { ++result.Rejected; if (std::getenv("PUZZLEGEN_DEBUG")) std::fprintf(stderr, "not built\n"); continue; }
+            if (!record) { ++result.Rejected; continue; }
             record->Number = static_cast<int>(result.Records.size()) + 1;
             auto rep = PuzzleChecker::Check(*record, &_profile);
             bool ok = rep.Faults.empty();
             const bool isDense = rep.CrossedShare() >= _profile.DenseCrossedShare - 1e-9;
             if (!isDense && sparse + 1 > dense) ok = false;
-            if (!ok && std::getenv("PUZZLEGEN_DEBUG")) std::fprintf(stderr, "refused: %s\n", rep.Faults.front().c_str());
             // Puzzles of one batch were built side by side: the later ones must still fit the caps.
             std::vector<std::pair<int, int>> uses;
             for (const auto& q : record->Questions) {
