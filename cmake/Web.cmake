@@ -61,7 +61,7 @@ include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 # The web back end, with the parts of platform/sdl that need nothing of the desktop.
 file(GLOB cw_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 set(cw_web_sdl_parts SdlDisplay SdlWindowIcon SdlFontLibrary SdlPainter SdlInputTracker SyntheticPinch
-    SdlMixerAudioDevice DeviceIdFile)
+    SdlMixerAudioDevice DeviceIdFile TextTextureCache)
 foreach(part ${cw_web_sdl_parts})
   list(APPEND cw_web_sources ${CMAKE_SOURCE_DIR}/platform/sdl/${part}.cpp)
 endforeach()
