@@ -11,6 +11,10 @@ cw_read_layer_table(${CMAKE_SOURCE_DIR}/docs/architecture.md)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/architecture.md)
 
 foreach(layer ${CW_LAYERS})
+  # A build may leave out back ends it replaces (the browser build, cmake/Web.cmake).
+  if(layer IN_LIST CW_LAYERS_LEFT_OUT)
+    continue()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${CW_LAYER_${layer}_FOLDER}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
   if(NOT sources)

@@ -1,5 +1,5 @@
 # Fails when a source file outside the SDL back ends includes an SDL header.
-# Allowed: platform/sdl/, platform/sdlimage/, platform/headless/ and their tests.
+# Allowed: platform/sdl/, platform/sdlimage/, platform/headless/, platform/web/ and their tests.
 file(GLOB_RECURSE sources
   ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc)
 set(offenders "")
@@ -8,7 +8,7 @@ foreach(file ${sources})
   if(rel MATCHES "^(build|node_modules)/" OR rel MATCHES "/node_modules/")
     continue()
   endif()
-  if(rel MATCHES "^platform/(sdl|sdlimage|headless)/" OR rel MATCHES "^tests/platform/(sdl|sdlimage|headless)/")
+  if(rel MATCHES "^platform/(sdl|sdlimage|headless|web)/" OR rel MATCHES "^tests/platform/(sdl|sdlimage|headless|web)/")
     continue()
   endif()
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL2/)?SDL[A-Za-z0-9_]*\\.h[>\"]")
