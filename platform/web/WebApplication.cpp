@@ -163,6 +163,7 @@ void WebApplication::HandleEvent(const SDL_Event& event) {
 bool WebApplication::IsIdle(double now) const {
     if (_idleFrames < 2 || _inputThisFrame || _forceRedraw || _posted) return false;
     auto due = TaskScheduler::NextDueTime();
+    if (_wakeAt) due = due ? std::min(*due, *_wakeAt) : *_wakeAt;
     return !due || *due > now;
 }
 
@@ -194,6 +195,7 @@ void WebApplication::RunFrame() {
         _forceRedraw = false;
         BrowserPage::FrameDrawn(BrowserPage::Now() - workStart);
     }
+    _wakeAt = FrameRequests::TakeWakeTime();
     const bool busy = input || changed || FrameRequests::TakeRequest() || _input->IsAnimating();
     _idleFrames = busy ? 0 : _idleFrames + 1;
 }

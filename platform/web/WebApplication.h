@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/SceneManager.h"
@@ -70,6 +71,7 @@ private:
     bool _inputThisFrame = false;
     bool _posted = false;
     int _idleFrames = 0;
+    std::optional<double> _wakeAt;  // a frame asked for at that time (FrameRequests::RequestFrameAt)
     std::uint64_t _framesRun = 0;
     double _startMilliseconds = 0.0;
     double _lastTime = 0.0;
