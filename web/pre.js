@@ -20,6 +20,7 @@ Module.crosswords = (function () {
   page.saveAgain = false;
   page.savesDone = 0;
   page.framesDrawn = 0;
+  page.runtimeReadyAt = 0;
   page.firstFrameAt = 0;
   page.frameWork = [];
 
@@ -71,6 +72,16 @@ Module.crosswords = (function () {
   };
   return page;
 })();
+
+// A page being hidden may be discarded without another frame: the game saves now.
+document.addEventListener("visibilitychange", function () {
+  if (document.visibilityState === "hidden" && runtimeInitialized) _cw_page_hidden();
+});
+
+// Loaded, compiled and with its data folder read: main starts now.
+Module.onRuntimeInitialized = function () {
+  Module.crosswords.runtimeReadyAt = performance.now();
+};
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
