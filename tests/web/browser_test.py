@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """The browser build on a phone-sized headless Chromium.
 
-For each game page served from SITE: the menu shows, taps reach Play and a
-difficulty, letters tapped on the game's keyboard and typed on a physical
-keyboard appear in the grid, after a reload the same letters are back, two
-fingers zoom the grid, the game follows the phone to landscape, and with the
-network gone the page opens from its service worker. A page whose browser offers no IndexedDB still starts and
-shows the "cannot save" notice; a German browser in its dark look with a
-notch gets German, the dark look and a layout clear of the notch. A
-screenshot of each step goes to SHOTS; the start-up and frame figures are
-printed.
+For each game page served from SITE: the menu shows (and, left alone, draws
+no frame), taps reach Play and a difficulty, letters tapped on the game's
+keyboard and typed on a physical keyboard appear in the grid, after a reload
+the same letters are back, two fingers zoom the grid, the game follows the
+phone to landscape, and with the network gone the page opens from its service
+worker. A page whose browser offers no IndexedDB still starts and shows the
+"cannot save" notice; a German browser in its dark look with a notch gets
+German, the dark look and a layout clear of the notch. A screenshot of each
+step goes to SHOTS; the start-up and frame figures are printed.
 
 Chromium is driven through Debian's chromedriver (WebDriver over HTTP, with
 its pass-through to the DevTools protocol for touches), with the standard
@@ -254,6 +254,12 @@ def run_game(game, site, shots, report):
         first_frame = browser.js("return Module.crosswords.firstFrameAt;")
         runtime_ready = browser.js("return Module.crosswords.runtimeReadyAt;")
         shot("1-menu")
+        # Nothing moves on the menu: the animation frames come, nothing is drawn.
+        drawn = browser.js("return Module.crosswords.framesDrawn;")
+        time.sleep(2)
+        idle = browser.js("return Module.crosswords.framesDrawn;") - drawn
+        if idle:
+            raise Failure(f"the idle menu drew {idle} frames in 2 s")
 
         play_easy(page)
         shot("2-difficulty")
