@@ -74,8 +74,14 @@ class Browser:
             "mobileEmulation": {"deviceMetrics": {"width": WIDTH, "height": HEIGHT, "pixelRatio": RATIO, "touch": True},
                                 "userAgent": MOBILE_AGENT},
         }
-        answer = self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
-            "goog:chromeOptions": options, "goog:loggingPrefs": {"browser": "ALL"}}}})
+        try:
+            answer = self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
+                "goog:chromeOptions": options, "goog:loggingPrefs": {"browser": "ALL"}}}})
+        except Failure:
+            self.driver.terminate()
+            self.driver.wait(timeout=10)
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
         self.session = answer["value"]["sessionId"]
 
     def _call(self, method, path, body=None):
