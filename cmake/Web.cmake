@@ -57,13 +57,13 @@ cw_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
 set(CW_LAYERS_LEFT_OUT cw_sdl cw_curl cw_app)
 include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 
-# The web back end, with the parts of platform/sdl that need nothing of the desktop.
-file(GLOB cw_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-set(cw_web_sdl_parts SdlDisplay SdlWindowIcon SdlFontLibrary SdlPainter SdlInputTracker SyntheticPinch
-    SdlMixerAudioDevice DeviceIdFile)
-foreach(part ${cw_web_sdl_parts})
-  list(APPEND cw_web_sources ${CMAKE_SOURCE_DIR}/platform/sdl/${part}.cpp)
-endforeach()
+# The web back end, with platform/sdl but for what only a desktop has: its
+# command line (CLI11), its colour scheme (D-Bus), its fonts (fontconfig; the
+# page answers the same lookup), its replays and the application around them.
+# A static library: only what the page's back end uses is linked.
+file(GLOB cw_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+list(FILTER cw_web_sources EXCLUDE REGEX
+  "/platform/sdl/(AppOptions|DesktopAppearance|FontconfigLookup|ReplayPlayer|ReplayScript|SdlApplication|SdlDeviceInfo)\\.cpp$")
 add_library(cw_web STATIC ${cw_web_sources})
 target_include_directories(cw_web PUBLIC ${CMAKE_SOURCE_DIR})
 # platform/sdl's font lookup is answered from the page's fonts (BundledFontLookup.cpp).
