@@ -31,7 +31,8 @@ CrosswordsManager::CrosswordsManager(const CrosswordsManager& other)
       CrosswordProgressManager(other.CrosswordProgressManager),
       DefaultCrosswordsPool(other.DefaultCrosswordsPool),
       GermanCrosswordsPool(other.GermanCrosswordsPool),
-      _languageData(other._languageData) {}
+      _languageData(other._languageData),
+      _builtInPools(other._builtInPools) {}
 
 std::shared_ptr<const ::Assets::Scripts::CrosswordsPool> CrosswordsManager::LoadPool(std::string_view resourceName) {
     auto path = Engine::Resources::PathOf(resourceName);
@@ -44,13 +45,15 @@ std::shared_ptr<const ::Assets::Scripts::CrosswordsPool> CrosswordsManager::Load
 }
 
 void CrosswordsManager::LoadBuiltInPools() {
-    DefaultCrosswordsPool = LoadPool(DefaultPoolResource);
-    GermanCrosswordsPool = LoadPool(GermanPoolResource);
+    DefaultCrosswordsPool.reset();
+    GermanCrosswordsPool.reset();
+    _builtInPools = true;
 }
 
 const ::Assets::Scripts::CrosswordsPool& CrosswordsManager::CrosswordsPool() const {
     const bool german = _languageData != nullptr && _languageData->Language == ::Crosswords::LanguageEnum::German;
-    const auto& pool = german ? GermanCrosswordsPool : DefaultCrosswordsPool;
+    auto& pool = german ? GermanCrosswordsPool : DefaultCrosswordsPool;
+    if (!pool && _builtInPools) pool = LoadPool(german ? GermanPoolResource : DefaultPoolResource);
     if (pool) return *pool;
     if (!_reportedMissingPool)
         Engine::Log::Warning(std::string("CrosswordsManager. ") +

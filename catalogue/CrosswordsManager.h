@@ -41,20 +41,22 @@ public:
     CrosswordsManager(const CrosswordsManager& other);
 
     // Editor values. The pools are shared assets: a copy made by Instantiate
-    // uses the same ones.
+    // uses the same ones. A built-in pool is empty until its language is
+    // first asked for (CrosswordsPool), when its file is read.
     Managers::CrosswordProgressManager* CrosswordProgressManager = nullptr;
-    std::shared_ptr<const ::Assets::Scripts::CrosswordsPool> DefaultCrosswordsPool;
-    std::shared_ptr<const ::Assets::Scripts::CrosswordsPool> GermanCrosswordsPool;
+    mutable std::shared_ptr<const ::Assets::Scripts::CrosswordsPool> DefaultCrosswordsPool;
+    mutable std::shared_ptr<const ::Assets::Scripts::CrosswordsPool> GermanCrosswordsPool;
 
     // Reads a pool file through the pool loader (refused records are logged and
     // left out; an unreadable file gives an empty pool).
     static std::shared_ptr<const ::Assets::Scripts::CrosswordsPool> LoadPool(std::string_view resourceName);
-    // Sets both pools from the built-in pool files.
+    // Both pools come from the built-in pool files, each read when its
+    // language is first asked for: a game in one language never parses the other.
     void LoadBuiltInPools();
 
     // The German pool while the language record says German, else the default
-    // one; chosen anew on every call. Without that pool: an empty one, with a
-    // warning.
+    // one; chosen anew on every call (and read then, the first time, when it
+    // is a built-in one). Without that pool: an empty one, with a warning.
     const ::Assets::Scripts::CrosswordsPool& CrosswordsPool() const;
 
     // The crossword last handed out for play by GetCrossword (empty before).
@@ -91,6 +93,7 @@ private:
     // (CrosswordStarted) may still look at it.
     std::shared_ptr<CrosswordModel::Crossword> _lastHandedOut;
     mutable bool _reportedMissingPool = false;
+    bool _builtInPools = false;  // empty pools are read from the built-in files when first asked for
     // Expires with this component, so that event callbacks never reach it afterwards.
     std::shared_ptr<const bool> _alive;
 };

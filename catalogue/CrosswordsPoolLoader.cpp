@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -218,6 +219,157 @@ std::string Name(const CrosswordData& record) {
     return Engine::EnumToString(record.Difficulty) + " " + std::to_string(record.Number);
 }
 
+
+// What the streaming read of a pool file finds: the top-level values the pool
+// needs, and each record of the Crosswords list handed over as it completes.
+// The document itself is never kept: a record is built as a small value of its
+// own, handed to `onRecord` and dropped; other values are skipped.
+class PoolReader {
+public:
+    using RecordHandler = std::function<void(std::size_t index, const json& item)>;
+
+    // `onList` runs when a Crosswords list begins: a later one replaces an
+    // earlier one, as the last of two equal keys counts in a JSON object.
+    PoolReader(std::function<void()> onList, RecordHandler onRecord)
+        : _onList(std::move(onList)), _onRecord(std::move(onRecord)) {}
+
+    bool RootIsObject = false;
+    std::optional<json> IdPostfix;      // the last IdPostfix value (a string or a flat stand-in of another value)
+    bool HasCrosswords = false;         // a Crosswords key was seen
+    bool CrosswordsIsList = false;      // ... and its (last) value is a list
+    std::size_t ListedRecords = 0;      // records in that list
+    std::optional<std::string> ParseError;
+
+    // nlohmann::json SAX interface.
+    bool null() { return Value(json(nullptr)); }
+    bool boolean(bool value) { return Value(json(value)); }
+    bool number_integer(json::number_integer_t value) { return Value(json(value)); }
+    bool number_unsigned(json::number_unsigned_t value) { return Value(json(value)); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return Value(json(value)); }
+    bool string(json::string_t& value) { return Value(json(std::move(value))); }
+    bool binary(json::binary_t&) { return Value(json()); }
+    bool start_object(std::size_t) { return Open(json::value_t::object); }
+    bool start_array(std::size_t) { return Open(json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(json::string_t& name) {
+        if (!_building.empty())
+            _key = std::move(name);
+        else if (_depth == 1)
+            _topKey = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        ParseError = error.what();
+        return false;
+    }
+
+private:
+    enum class Place { Root, TopValue, ListItem, Elsewhere };
+
+    // Where a value that begins now sits.
+    Place Here() const {
+        if (_depth == 0) return Place::Root;
+        if (_depth == 1) return Place::TopValue;
+        if (_depth == 2 && _inList) return Place::ListItem;
+        return Place::Elsewhere;
+    }
+
+    bool Value(json value) {
+        if (!_building.empty()) {
+            Insert(std::move(value));
+            return true;
+        }
+        switch (Here()) {
+            case Place::Root: break;  // not an object: nothing of it is read
+            case Place::TopValue: TopValue(value, false); break;
+            case Place::ListItem: Item(std::move(value)); break;
+            case Place::Elsewhere: break;
+        }
+        return true;
+    }
+
+    bool Open(json::value_t type) {
+        if (!_building.empty()) {
+            _building.push_back(Insert(json(type)));
+        } else {
+            switch (Here()) {
+                case Place::Root: RootIsObject = type == json::value_t::object; break;
+                case Place::TopValue:
+                    if (RootIsObject && _topKey == "Crosswords" && type == json::value_t::array) {
+                        _onList();
+                        HasCrosswords = true;
+                        CrosswordsIsList = true;
+                        ListedRecords = 0;
+                        _inList = true;
+                        _listDepth = _depth + 1;
+                    } else {
+                        TopValue(json(type), true);
+                    }
+                    break;
+                case Place::ListItem:
+                    if (ListedRecords < CrosswordsPoolLoader::MaxRecords) {
+                        _item = json(type);
+                        _building.push_back(&_item);
+                    } else {
+                        ++ListedRecords;  // past the bound: only counted
+                    }
+                    break;
+                case Place::Elsewhere: break;
+            }
+        }
+        ++_depth;
+        return true;
+    }
+
+    bool Close() {
+        --_depth;
+        if (!_building.empty()) {
+            _building.pop_back();
+            if (_building.empty()) Item(std::move(_item));
+        } else if (_inList && _depth + 1 == _listDepth) {
+            _inList = false;
+        }
+        return true;
+    }
+
+    // A value inside the record being built.
+    json* Insert(json value) {
+        json& container = *_building.back();
+        if (container.is_array()) {
+            container.push_back(std::move(value));
+            return &container.back();
+        }
+        json& slot = container[_key];
+        slot = std::move(value);
+        return &slot;
+    }
+
+    void TopValue(const json& value, bool container) {
+        if (!RootIsObject) return;
+        if (_topKey == "IdPostfix") IdPostfix = container ? json(value.type()) : value;
+        if (_topKey == "Crosswords") {
+            HasCrosswords = true;
+            CrosswordsIsList = false;
+        }
+    }
+
+    void Item(json item) {
+        const std::size_t index = ListedRecords++;
+        if (index < CrosswordsPoolLoader::MaxRecords) _onRecord(index, item);
+    }
+
+    std::function<void()> _onList;
+    RecordHandler _onRecord;
+    int _depth = 0;
+    std::string _topKey;
+    std::string _key;
+    bool _inList = false;
+    int _listDepth = 0;
+    json _item;
+    std::vector<json*> _building;  // the open containers of the record being built
+};
+
 }  // namespace
 
 CrosswordsPool CrosswordsPoolLoader::Parse(std::string_view jsonText, std::string_view fileName,
@@ -234,66 +386,73 @@ CrosswordsPool CrosswordsPoolLoader::Parse(std::string_view jsonText, std::strin
         refusals.Add("nested deeper than " + std::to_string(MaxDepth) + " levels, no puzzles loaded");
         return pool;
     }
-    json document;
-    try {
-        document = json::parse(jsonText.begin(), jsonText.end());
-    } catch (const json::exception& error) {
-        refusals.Add(std::string("not readable as JSON (") + error.what() + "), no puzzles loaded");
-        return pool;
-    }
-    if (!document.is_object()) {
-        refusals.Add("the pool is not a JSON object, no puzzles loaded");
-        return pool;
-    }
-    std::string fault;
-    auto postfix = ReadString(document, "IdPostfix", fault);
-    if (!postfix) {
-        refusals.Add(fault + ", no puzzles loaded");
-        return pool;
-    }
-    auto list = document.find("Crosswords");
-    if (list == document.end() || !list->is_array()) {
-        refusals.Add(std::string(list == document.end() ? "Crosswords is missing" : "Crosswords is not a list") +
-                     ", no puzzles loaded");
-        return pool;
-    }
-    pool.IdPostfix = std::move(*postfix);
-
-    // Each record on its own, then the numbering of each difficulty.
+    // Each record on its own as the reader hands it over, then the numbering
+    // of each difficulty. What a record is refused for is said only once the
+    // whole file has been read, and only when the pool itself is sound.
     struct Candidate {
         std::size_t index;
         std::string label;
         CrosswordData record;
     };
     std::vector<Candidate> sound;
+    std::vector<std::string> recordFaults;
     std::map<std::pair<Difficulty, std::int32_t>, std::size_t> taken;  // (difficulty, number) -> record index
     std::size_t duplicates = 0;
     std::string firstDuplicate;
-    const std::size_t count = std::min(list->size(), MaxRecords);
-    if (list->size() > MaxRecords)
-        refusals.Add("it lists " + std::to_string(list->size()) + " records; only the first " +
-                     std::to_string(MaxRecords) + " are read");
-    for (std::size_t i = 0; i < count; ++i) {
-        const json& item = (*list)[i];
+    std::string fault;
+    auto restart = [&] {
+        sound.clear();
+        recordFaults.clear();
+        taken.clear();
+        duplicates = 0;
+        firstDuplicate.clear();
+    };
+    PoolReader reader(restart, [&](std::size_t i, const json& item) {
         const std::string label = Label(i, item);
         CrosswordData record;
         if (!ReadRecord(item, record, fault)) {
-            refusals.AddRecord(label + " refused: " + fault);
-            continue;
+            recordFaults.push_back(label + " refused: " + fault);
+            return;
         }
-        const auto recordFaults = CrosswordModel::CrosswordDataValidator::Validate(record);
-        if (!recordFaults.empty()) {
-            refusals.AddRecord(label + " refused: " + CrosswordModel::CrosswordDataValidator::Describe(recordFaults));
-            continue;
+        const auto faultsOfRecord = CrosswordModel::CrosswordDataValidator::Validate(record);
+        if (!faultsOfRecord.empty()) {
+            recordFaults.push_back(label + " refused: " + CrosswordModel::CrosswordDataValidator::Describe(faultsOfRecord));
+            return;
         }
         auto [at, added] = taken.try_emplace({record.Difficulty, record.Number}, i);
         if (!added) {
             if (duplicates++ == 0)
                 firstDuplicate = label + " repeats " + Name(record) + " of Crosswords[" + std::to_string(at->second) + "]";
-            continue;
+            return;
         }
         sound.push_back({i, label, std::move(record)});
+    });
+    json::sax_parse(jsonText.begin(), jsonText.end(), &reader);
+    if (reader.ParseError) {
+        refusals.Add("not readable as JSON (" + *reader.ParseError + "), no puzzles loaded");
+        return pool;
     }
+    if (!reader.RootIsObject) {
+        refusals.Add("the pool is not a JSON object, no puzzles loaded");
+        return pool;
+    }
+    json top = json::object();
+    if (reader.IdPostfix) top["IdPostfix"] = *reader.IdPostfix;
+    auto postfix = ReadString(top, "IdPostfix", fault);
+    if (!postfix) {
+        refusals.Add(fault + ", no puzzles loaded");
+        return pool;
+    }
+    if (!reader.HasCrosswords || !reader.CrosswordsIsList) {
+        refusals.Add(std::string(!reader.HasCrosswords ? "Crosswords is missing" : "Crosswords is not a list") +
+                     ", no puzzles loaded");
+        return pool;
+    }
+    pool.IdPostfix = std::move(*postfix);
+    if (reader.ListedRecords > MaxRecords)
+        refusals.Add("it lists " + std::to_string(reader.ListedRecords) + " records; only the first " +
+                     std::to_string(MaxRecords) + " are read");
+    for (const std::string& text : recordFaults) refusals.AddRecord(text);
     if (duplicates > 0)
         refusals.Add(std::to_string(duplicates) + " record" + (duplicates == 1 ? "" : "s") +
                      " refused for repeating a difficulty and number listed before (the first: " + firstDuplicate + ")");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "field/CrosswordSelection.h"
 #include "field/LetterCellElement.h"
@@ -273,14 +274,24 @@ void CrosswordField::MakeLetterCellBestFit(const LetterCell& cell) {
 }
 
 void CrosswordField::MoveTo(Engine::Vector3 position) {
-    Tweens::MoveToTween::Run(Field, position.XY(), BestFitDuration);
+    Tweens::MoveToTween* tween = Tweens::MoveToTween::Run(Field, position.XY(), BestFitDuration);
+    _bestFitTween = tween;
+    tween->WhenRemoved([this, tween] {
+        if (_bestFitTween == tween) _bestFitTween = nullptr;
+    });
 }
 
 void CrosswordField::BreakBestFitTween() {
-    if (Field == nullptr) return;
     // Removed without finishing: the field stays where the scroll has got to.
-    for (Tweens::MoveToTween* tween : Field->GetGameObject()->GetComponents<Tweens::MoveToTween>())
+    if (Tweens::MoveToTween* tween = std::exchange(_bestFitTween, nullptr)) {
+        tween->WhenRemoved(nullptr);
         Engine::Destroy(tween);
+    }
+}
+
+void CrosswordField::OnDestroy() {
+    if (_bestFitTween) _bestFitTween->WhenRemoved(nullptr);
+    _bestFitTween = nullptr;
 }
 
 void CrosswordField::MakeInstantBestFit() {
@@ -301,6 +312,7 @@ void CrosswordField::PressToTopLeft() {
 void CrosswordField::RemapReferences(const Engine::ObjectRemap& remap) {
     remap(FieldScrollRect);
     remap(Field);
+    _bestFitTween = nullptr;  // a copy runs no scroll of its own
 }
 
 }  // namespace Assets::Scripts

@@ -37,6 +37,10 @@ namespace Assets::Scripts::Views {
 class QuestionCellElement;
 }  // namespace Assets::Scripts::Views
 
+namespace Tweens {
+class MoveToTween;
+}
+
 namespace Assets::Scripts {
 
 class CrosswordSelection;
@@ -109,6 +113,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     static constexpr float CellSize = 150.0f;
@@ -140,6 +145,8 @@ private:
     float PressToBottomY(int y) const;
 
     std::vector<Views::QuestionCellElement*> _questionCellViews;
+    // The running best-fit scroll, kept so that breaking it off finds it at once.
+    Tweens::MoveToTween* _bestFitTween = nullptr;
     bool _solved = false;   // from CrosswordSolved until the next crossword opens
 };
 

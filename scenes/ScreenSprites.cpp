@@ -42,6 +42,7 @@ float DistanceToSegment(float px, float py, float ax, float ay, float bx, float 
 
 // A stroke along the points (fractions of `size`), `width` pixels wide, round ends.
 Engine::Sprite* Stroke(const std::string& name, int size, std::vector<std::pair<float, float>> points, float width) {
+    if (Engine::Sprite* made = Engine::Sprite::Find(name)) return made;
     const float s = static_cast<float>(size);
     auto pixels = Rasterize(size, size, [&](float x, float y) {
         for (std::size_t i = 0; i + 1 < points.size(); ++i)
@@ -57,6 +58,8 @@ Engine::Sprite* Stroke(const std::string& name, int size, std::vector<std::pair<
 
 Engine::Sprite* ScreenSprites::RoundedRect(int radius) {
     radius = std::max(radius, 1);
+    const std::string name = "screens/rounded-" + std::to_string(radius);
+    if (Engine::Sprite* made = Engine::Sprite::Find(name)) return made;
     const int size = 2 * radius + 2;
     const float r = static_cast<float>(radius);
     const float edge = static_cast<float>(size);
@@ -65,8 +68,7 @@ Engine::Sprite* ScreenSprites::RoundedRect(int radius) {
         const float dx = x - cx, dy = y - cy;
         return dx * dx + dy * dy <= r * r;
     });
-    Engine::Sprite* sprite = Engine::Sprite::Create("screens/rounded-" + std::to_string(radius), size, size,
-                                                    std::move(pixels));
+    Engine::Sprite* sprite = Engine::Sprite::Create(name, size, size, std::move(pixels));
     const float border = static_cast<float>(radius);
     sprite->Border = {border, border, border, border};
     return sprite;
@@ -74,6 +76,8 @@ Engine::Sprite* ScreenSprites::RoundedRect(int radius) {
 
 Engine::Sprite* ScreenSprites::Shadow(int radius) {
     radius = std::max(radius, 1);
+    const std::string name = "screens/shadow-" + std::to_string(radius);
+    if (Engine::Sprite* made = Engine::Sprite::Find(name)) return made;
     const int blur = 24;
     const int size = 2 * (radius + blur) + 2;
     const float r = static_cast<float>(radius), b = static_cast<float>(blur), edge = static_cast<float>(size);
@@ -86,14 +90,14 @@ Engine::Sprite* ScreenSprites::Shadow(int radius) {
             const float t = std::clamp(1.0f - distance / b, 0.0f, 1.0f);
             pixels[static_cast<std::size_t>((y * size + x) * 4 + 3)] = static_cast<std::uint8_t>(t * t * 255.0f);
         }
-    Engine::Sprite* sprite =
-        Engine::Sprite::Create("screens/shadow-" + std::to_string(radius), size, size, std::move(pixels));
+    Engine::Sprite* sprite = Engine::Sprite::Create(name, size, size, std::move(pixels));
     const float border = static_cast<float>(radius + blur);
     sprite->Border = {border, border, border, border};
     return sprite;
 }
 
 Engine::Sprite* ScreenSprites::Disc() {
+    if (Engine::Sprite* made = Engine::Sprite::Find("screens/disc")) return made;
     constexpr int Size = 128;
     auto pixels = Rasterize(Size, Size, [](float x, float y) {
         const float dx = x - Size * 0.5f, dy = y - Size * 0.5f;
@@ -107,6 +111,8 @@ Engine::Sprite* ScreenSprites::ChevronLeft() {
 }
 
 Engine::Sprite* ScreenSprites::Star(bool filled) {
+    const char* name = filled ? "screens/star" : "screens/star-outline";
+    if (Engine::Sprite* made = Engine::Sprite::Find(name)) return made;
     constexpr int Size = 128;
     // A five-pointed star: inside when the point lies within the polygon of its
     // ten corners; the outline is the star less a smaller one.
@@ -130,11 +136,12 @@ Engine::Sprite* ScreenSprites::Star(bool filled) {
     };
     const auto outer = corners(1.0f), inner = corners(0.72f);
     auto inside = [&](float x, float y) { return within(outer, x, y) && (filled || !within(inner, x, y)); };
-    return Engine::Sprite::Create(filled ? "screens/star" : "screens/star-outline", Size, Size,
-                                  Rasterize(Size, Size, inside));
+    return Engine::Sprite::Create(name, Size, Size, Rasterize(Size, Size, inside));
 }
 
 Engine::Sprite* ScreenSprites::Speaker(bool on) {
+    const char* name = on ? "screens/speaker-on" : "screens/speaker-off";
+    if (Engine::Sprite* made = Engine::Sprite::Find(name)) return made;
     constexpr int Size = 128;
     auto inside = [on](float x, float y) {
         const float u = x / Size, v = y / Size;
@@ -153,8 +160,7 @@ Engine::Sprite* ScreenSprites::Speaker(bool on) {
         return std::fabs(cu) <= 0.13f && std::fabs(cv) <= 0.13f &&
                (std::fabs(cu - cv) <= 0.04f || std::fabs(cu + cv) <= 0.04f);
     };
-    return Engine::Sprite::Create(on ? "screens/speaker-on" : "screens/speaker-off", Size, Size,
-                                  Rasterize(Size, Size, inside));
+    return Engine::Sprite::Create(name, Size, Size, Rasterize(Size, Size, inside));
 }
 
 Engine::Sprite* ScreenSprites::Check() {

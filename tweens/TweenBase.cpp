@@ -46,6 +46,15 @@ void TweenBase::Finish() {
     OnFinish();
 }
 
+TweenBase* TweenBase::WhenRemoved(std::function<void()> callback) {
+    _whenRemoved = std::move(callback);
+    return this;
+}
+
+void TweenBase::OnDestroy() {
+    if (auto callback = std::exchange(_whenRemoved, nullptr)) callback();
+}
+
 void TweenBase::FinishAll(Engine::GameObject* object) { FinishAll<TweenBase>(object); }
 
 void TweenBase::DestroyAll(Engine::GameObject* object) {
@@ -58,15 +67,19 @@ void TweenBase::OnFinish() {
 }
 
 void TweenBase::Update() {
-    Engine::FrameRequests::RequestFrame();
     float now = Engine::Clock::Time();
     if (!_isStarted) {
         if (now >= _startTime) {
+            Engine::FrameRequests::RequestFrame();
             _isStarted = true;
             OnStart();
+        } else {
+            // Nothing moves during the delay: the loop may sleep until it ends.
+            Engine::FrameRequests::RequestFrameAt(_startTime);
         }
         return;
     }
+    Engine::FrameRequests::RequestFrame();
     // A duration that is not positive ends the tween in its first applied frame.
     if (_duration <= 0.0f) {
         Finish();

@@ -54,6 +54,10 @@ public:
     TweenBase* OnFinish(std::function<void()> callback);
     // Finishes every other tween on the same object.
     TweenBase* Single();
+    // Called once when the tween leaves its object, however it ends (finished,
+    // destroyed, its object gone), so that a holder of the tween can let go of
+    // it. Runs on destruction, where no finish behaviour runs.
+    TweenBase* WhenRemoved(std::function<void()> callback);
 
     // End value, removal, finish behaviour. A tween that has not started yet
     // starts first, so that its start values are taken. Does nothing on a tween
@@ -85,8 +89,10 @@ protected:
     virtual void OnFinish();
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    std::function<void()> _whenRemoved;
     bool _isStarted = false;
     float _startTime = 0.0f;
     float _duration = 0.0f;

@@ -41,6 +41,12 @@ void MainThread::SetWakeHandler(std::function<void()> handler) {
     s.Wake = std::move(handler);
 }
 
+bool MainThread::HasPending() {
+    auto& s = State();
+    std::lock_guard lock(s.Mutex);
+    return !s.Queue.empty();
+}
+
 void MainThread::RunPending() {
     auto& s = State();
     {

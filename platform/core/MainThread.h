@@ -17,6 +17,8 @@ public:
     static void SetWakeHandler(std::function<void()> handler);
     // Frame driver: runs what was posted so far.
     static void RunPending();
+    // Whether something was posted that the next frame runs (any thread).
+    static bool HasPending();
     static void Clear();
 };
 

@@ -108,7 +108,10 @@ void AppOptions::Register(CLI::App& app, AppOptions& options) {
     AddPath(app, "--replay", options.ReplayFile, "play the steps of FILE (see below)", "FILE");
     AddPath(app, "--audio-log", options.AudioLogFile,
             "write every clip played (frame, clip, volume) to FILE, one a line", "FILE");
-    app.add_flag("--software-renderer", options.SoftwareRenderer, "draw a window with SDL's software renderer");
+    app.add_flag("--software-renderer", options.SoftwareRenderer,
+                 "draw the window with SDL's software renderer (the default; wins over --accelerated)");
+    app.add_flag("--accelerated", options.Accelerated,
+                 "draw the window with SDL's accelerated renderer (OpenGL) instead of the software one");
     app.footer(ReplayAndInputNotes);
 }
 

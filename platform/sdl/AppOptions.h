@@ -32,6 +32,7 @@ struct AppOptions {
     std::optional<std::string> AudioLogFile;
     std::optional<int> Frames;
     bool SoftwareRenderer = false;
+    bool Accelerated = false;  // a window drawn by the accelerated renderer; else the software one
     bool Help = false;
     bool Version = false;
 

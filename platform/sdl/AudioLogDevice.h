@@ -21,6 +21,8 @@ public:
 
     void PlayOneShot(const AudioClip& clip, float volume) override;
     bool IsSilent() const override { return _inner == nullptr || _inner->IsSilent(); }
+    // The device clips go on to from now on (the mixer, once it has opened).
+    void SetInner(std::unique_ptr<IAudioDevice> inner) { _inner = std::move(inner); }
 
 private:
     std::ofstream _out;

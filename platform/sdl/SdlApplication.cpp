@@ -167,6 +167,7 @@ bool SdlApplication::Start(int firstScene) {
         return false;
     }
     _sdlStarted = true;
+    _bootCounter = SDL_GetPerformanceCounter();
     if (!FixedStep()) {
         // A post from another thread wakes the idle loop with an event of our own.
         const Uint32 wake = SDL_RegisterEvents(1);
@@ -202,7 +203,7 @@ bool SdlApplication::Start(int firstScene) {
     display.Width = _options.Width;
     display.Height = _options.Height;
     display.Title = _info.Title;
-    display.SoftwareRenderer = _options.SoftwareRenderer;
+    display.SoftwareRenderer = _options.SoftwareRenderer || !_options.Accelerated;
     display.IconPng = _info.IconPng;
     _display = SdlDisplay::Create(display);
     if (!_display) return false;
@@ -211,12 +212,17 @@ bool SdlApplication::Start(int firstScene) {
     _fonts = std::make_shared<SdlFontLibrary>();
     TextMeasurer::Install(std::make_unique<SdlTextMeasurer>(_fonts));
     _painter = std::make_unique<SdlPainter>(_display->Renderer(), _fonts);
+    // A memory surface keeps its pixels; a window's back buffer does not, so its painter keeps a canvas.
+    if (_display->IsHeadless())
+        _painter->SetKeepsPixels(true);
+    else
+        _painter->UseCanvas();
     _input = std::make_unique<SdlInputTracker>(Input::State());
     UiFrame::Reset();
     ApplicationControl::Reset();
 
     if (!_options.Headless) {
-        if (auto mixer = SdlMixerAudioDevice::Open(Resources::Root().string())) Audio::Install(std::move(mixer));
+        _audioPending = true;  // opened once the first frame is on the screen
         SDL_StartTextInput();
     } else {
         Log::Info("Audio. Headless: no sound device.");
@@ -224,6 +230,7 @@ bool SdlApplication::Start(int firstScene) {
     if (_options.AudioLogFile) {
         auto log = std::make_unique<AudioLogDevice>(*_options.AudioLogFile, Audio::Install(nullptr));
         if (!log->IsOpen()) Log::Error("Audio. Cannot write the audio log " + *_options.AudioLogFile + ".");
+        _audioLog = log.get();
         Audio::Install(std::move(log));
     }
     Url::Install(std::make_unique<SdlUrlOpener>());
@@ -254,6 +261,17 @@ bool SdlApplication::Start(int firstScene) {
         Log::Warning("SdlApplication. No scene registered under build index " + std::to_string(firstScene) + ".");
     _started = true;
     return true;
+}
+
+void SdlApplication::OpenAudio() {
+    _audioPending = false;
+    auto mixer = SdlMixerAudioDevice::Open(Resources::Root().string());
+    if (!mixer) return;
+    _mixer = mixer.get();
+    if (_audioLog)
+        _audioLog->SetInner(std::move(mixer));
+    else
+        Audio::Install(std::move(mixer));
 }
 
 void SdlApplication::SetPaused(bool paused) {
@@ -294,15 +312,22 @@ double SdlApplication::Seconds() const {
 }
 
 int SdlApplication::IdleWaitMilliseconds() const {
-    const int longest = std::max(0, IdleWakeMilliseconds);
-    auto due = TaskScheduler::NextDueTime();
+    int longest = IdleWakeMilliseconds;
+    if (_mixer && !_mixer->IsPaused()) {
+        // Wake when the last sound has ended, to pause the device.
+        const int quiet = _mixer->MillisecondsUntilQuiet();
+        longest = longest < 0 ? quiet : std::min(longest, quiet);
+    }
+    auto due = NextDueTime();
     if (!due) return longest;
     // The frame clock is Seconds() in a windowed run. Something due every frame
     // (a task waiting a frame) still gets the usual frame pace, not a busy loop.
     const double until = std::max(*due, _lastTime + FixedDelta) - Seconds();
     if (until <= 0.0) return 0;
     // Rounded up, so that the frame after the wait finds it due.
-    return static_cast<int>(std::min(static_cast<double>(longest), std::ceil(until * 1000.0)));
+    const double wait = std::ceil(until * 1000.0);
+    if (longest >= 0 && wait >= static_cast<double>(longest)) return longest;
+    return static_cast<int>(std::min(wait, 1.0e9));
 }
 
 void SdlApplication::CollectEvents() {
@@ -310,7 +335,9 @@ void SdlApplication::CollectEvents() {
     _lastIdleWait = {};
     if (!FixedStep()) {
         if (_idleFrames >= 2) {
-            // Nothing is going on: sleep until an event arrives or the next wake-up.
+            // Nothing is going on: sleep until an event arrives or something is due.
+            if (_mixer) _mixer->PauseIfQuiet();
+            _lastIdleWait.Slept = true;
             _lastIdleWait.RequestedMilliseconds = IdleWaitMilliseconds();
             if (SDL_WaitEventTimeout(&event, _lastIdleWait.RequestedMilliseconds)) {
                 _lastIdleWait.WokenByEvent = true;
@@ -328,6 +355,19 @@ void SdlApplication::CollectEvents() {
         }
     }
     while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+std::optional<double> SdlApplication::NextDueTime() const {
+    auto due = TaskScheduler::NextDueTime();
+    if (_wakeAt) due = due ? std::min(*due, *_wakeAt) : *_wakeAt;
+    return due;
+}
+
+bool SdlApplication::MayChange(bool input, double now) const {
+    if (input || _forceRedraw || _idleFrames < 2 || _input->IsAnimating()) return true;
+    if (MainThread::HasPending() || SceneManager::HasPendingLoad()) return true;
+    auto due = NextDueTime();
+    return due && *due <= now;
 }
 
 bool SdlApplication::RunFrame() {
@@ -357,19 +397,44 @@ bool SdlApplication::RunFrame() {
     _input->SetScreen(width, height, _display->PixelsPerPoint());
     _input->Step(delta);
     bool input = UiFrame::Begin(width, height) || _inputThisFrame;
+    const bool mayChange = MayChange(input, now);
     FrameDriver::Tick(now);
     ++_framesRun;
 
-    SceneRenderer::Render(_list, width, height);
-    std::uint64_t hash = _list.Hash();
-    bool changed = _forceRedraw || hash != _lastHash;
-    if (changed) {
-        _painter->Execute(_list);
-        _display->Present();
-        ++_framesDrawn;
-        _lastHash = hash;
-        _forceRedraw = false;
+    bool changed = false;
+    if (mayChange) {
+        SceneRenderer::Render(_list, width, height);
+        ++_listsBuilt;
+        std::uint64_t hash = _list.Hash();
+        changed = _forceRedraw || hash != _lastHash;
+        if (changed) {
+            if (DrawChangesOnly && _painter->KeepsPixels()) {
+                _damage = _tracker.Next(
+                    _list, width, height,
+                    [this](const DrawCommand& command, std::string_view text) { return _painter->TextBounds(command, text); },
+                    _forceRedraw);
+                _painter->Execute(_list, _damage);
+            } else {
+                _tracker.Reset();
+                _damage.assign(1, DrawRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+                _painter->Execute(_list);
+            }
+            _display->Present();
+            ++_framesDrawn;
+            _lastHash = hash;
+            _forceRedraw = false;
+            const std::string& scene = SceneManager::GetActiveScene().Name();
+            if (scene != _lastDrawnScene) {
+                _lastDrawnScene = scene;
+                Log::Info("SdlApplication. First frame of the " + scene + " scene drawn " +
+                          std::to_string((SDL_GetPerformanceCounter() - _bootCounter) * 1000u /
+                                         SDL_GetPerformanceFrequency()) +
+                          " ms after SDL started.");
+            }
+        }
     }
+    if (_audioPending && _framesDrawn > 0) OpenAudio();
+    _wakeAt = FrameRequests::TakeWakeTime();
     bool busy = input || changed || FrameRequests::TakeRequest() || _input->IsAnimating();
     _idleFrames = busy ? 0 : _idleFrames + 1;
 
@@ -393,6 +458,9 @@ void SdlApplication::Shutdown() {
         Device::Install(nullptr);
         Url::Install(nullptr);
         Audio::Install(nullptr);
+        _mixer = nullptr;
+        _audioLog = nullptr;
+        _audioPending = false;
         ApplicationControl::Reset();
         UiFrame::Reset();
         _painter.reset();

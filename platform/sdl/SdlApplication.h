@@ -8,11 +8,18 @@
 //
 // Frames only when needed: when a frame had no input, no frame request
 // (FrameRequests: tweens, scroll inertia, animators), no synthetic gesture and
-// drew nothing new, the windowed loop waits for events, at most until the next
-// timer or task is due (TaskScheduler::NextDueTime) and never longer than
-// IdleWakeMilliseconds, drawing only if something changed. MainThread::Post
-// from another thread wakes it at once. Headless runs and replays use a fixed
-// 1/60 s step and never wait.
+// drew nothing new, the windowed loop blocks in the event wait until the next
+// event, or until the next timer or task is due (TaskScheduler::NextDueTime),
+// or the last sound has ended (the audio device is paused then). A frame woken
+// by something that brings no input, no post, no due task and no scene load
+// builds no draw list. MainThread::Post from another thread wakes it at once.
+// Headless runs and replays use a fixed 1/60 s step and never wait.
+//
+// A drawn frame paints only the regions whose drawing changed (DamageTracker),
+// each from the clear up, which gives the pixels a whole redraw gives.
+//
+// Start-up shows something at once: the first frame (the splash scene) is
+// drawn before the audio device is opened.
 //
 //     int main(int argc, char** argv) {
 //         return Engine::SdlApplication::Main({"ZorvikCrosswords", "1.0.0"}, argc, argv,
@@ -25,10 +32,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/SceneManager.h"
 #include "platform/sdl/AppOptions.h"
 #include "platform/sdl/IReplayHost.h"
+#include "platform/ui/DamageTracker.h"
 #include "platform/ui/DrawList.h"
 
 namespace Engine {
@@ -40,6 +49,8 @@ class ReplayPlayer;
 class SdlDisplay;
 class SdlFontLibrary;
 class SdlInputTracker;
+class SdlMixerAudioDevice;
+class AudioLogDevice;
 class SdlPainter;
 
 struct AppInfo {
@@ -84,13 +95,19 @@ public:
     bool RunFrame();
     // The end-of-run screenshot and scene dump; returns the exit code.
     int Finish();
-    // Draws the next frame even if it looks like the last one.
+    // Draws the next frame even if it looks like the last one (all of it).
     void ForceRedraw() { _forceRedraw = true; }
+    // Paints only the regions that changed (true), or every frame whole.
+    bool DrawChangesOnly = true;
+    // The regions painted in the last drawn frame.
+    const std::vector<DrawRect>& LastDamage() const { return _damage; }
+    SdlPainter& Painter() const { return *_painter; }
 
-    // How the last frame's idle sleep went: what it asked for and whether an
-    // event (input, a post from another thread) ended it. Requested is -1 when
-    // the frame did not sleep idly.
+    // How the last frame's idle sleep went: whether it slept, what it asked for
+    // (-1: no time limit, only an event ends it) and whether an event (input, a
+    // post from another thread) ended it.
     struct IdleWait {
+        bool Slept = false;
         int RequestedMilliseconds = -1;
         bool WokenByEvent = false;
     };
@@ -98,11 +115,14 @@ public:
 
     std::uint64_t FramesRun() const { return _framesRun; }
     std::uint64_t FramesDrawn() const { return _framesDrawn; }
+    // Frames whose draw list was built (drawn or found unchanged).
+    std::uint64_t DrawListsBuilt() const { return _listsBuilt; }
     SdlDisplay& Display() const { return *_display; }
     const DrawList& LastDrawList() const { return _list; }
     const AppOptions& Options() const { return _options; }
-    // The longest an idle windowed loop sleeps between wake-ups.
-    int IdleWakeMilliseconds = 250;
+    // The longest an idle windowed loop sleeps between wake-ups; -1: as long
+    // as nothing is due.
+    int IdleWakeMilliseconds = -1;
 
     // --- IReplayHost ------------------------------------------------------------
     int Width() const override;
@@ -117,7 +137,13 @@ private:
     // Seconds since Start on the performance counter: the windowed clock.
     double Seconds() const;
     int IdleWaitMilliseconds() const;
+    // The earliest of the next due task or timer and the frame asked for at a time.
+    std::optional<double> NextDueTime() const;
     void CollectEvents();
+    // Whether this frame can change what is on the screen: input, a redraw
+    // asked for, the frames settling after a change, posts, loads, due work.
+    bool MayChange(bool input, double now) const;
+    void OpenAudio();
     void HandleEvent(const SDL_Event& event);
     void SetPaused(bool paused);
     void Shutdown();
@@ -137,14 +163,23 @@ private:
     std::unique_ptr<IPreferenceStore> _previousStore;
     bool _storeInstalled = false;
     DrawList _list;
+    DamageTracker _tracker;
+    std::vector<DrawRect> _damage;
     std::uint64_t _lastHash = 0;
     bool _forceRedraw = true;
     unsigned _displayGeneration = 0;
     IdleWait _lastIdleWait;
+    std::optional<double> _wakeAt;
     std::uint64_t _framesRun = 0;
     std::uint64_t _framesDrawn = 0;
+    std::uint64_t _listsBuilt = 0;
+    std::string _lastDrawnScene;
+    bool _audioPending = false;            // the mixer opens after the first drawn frame
+    SdlMixerAudioDevice* _mixer = nullptr;  // owned by Audio (inside the audio log when there is one)
+    AudioLogDevice* _audioLog = nullptr;    // owned by Audio
     int _idleFrames = 0;
     std::uint64_t _startCounter = 0;
+    std::uint64_t _bootCounter = 0;   // when SDL started: the start-up log's origin
     double _lastTime = 0.0;
     bool _inputThisFrame = false;
     std::uint32_t _wakeEvent = 0;   // registered SDL event type of MainThread wake-ups; 0: none

@@ -24,7 +24,13 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(const DisplayOptions& options) {
         return nullptr;
     }
     if (!options.IconPng.empty()) SdlWindowIcon::Apply(display->_window, options.IconPng);
-    if (!options.SoftwareRenderer) {
+    if (options.SoftwareRenderer) {
+        // Without this SDL opens an OpenGL context only to decide how to put
+        // the software renderer's pixels on the screen, which loads the whole
+        // GL stack (under a software GL, LLVM and a pool of its threads) and
+        // keeps it loaded; the window's own shared-memory surface is enough.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
         display->_renderer = SDL_CreateRenderer(display->_window, -1, flags);
     }

@@ -17,7 +17,7 @@ struct DisplayOptions {
     int Width = 540;
     int Height = 960;
     std::string Title = "Crosswords";
-    bool SoftwareRenderer = false;  // windowed: skip the accelerated renderer
+    bool SoftwareRenderer = false;  // windowed: skip the accelerated renderer (and never load OpenGL)
     bool VSync = true;
     std::span<const unsigned char> IconPng{};  // the window's icon, a PNG file's bytes; none when empty
 };

@@ -37,8 +37,9 @@ SdlFontLibrary::SdlFontLibrary(const Requests& requests) {
 }
 
 SdlFontLibrary::~SdlFontLibrary() {
-    for (auto& entry : _faces)
-        if (entry.Handle) TTF_CloseFont(entry.Handle);
+    for (OpenFont& font : _open) TTF_CloseFont(font.Handle);
+    _open.clear();
+    _byKey.clear();
     if (_ttfInitialized) TTF_Quit();
 }
 
@@ -46,26 +47,69 @@ bool SdlFontLibrary::HasFonts() const { return !_faces[0].Path.empty(); }
 
 const std::string& SdlFontLibrary::PathOf(FontFace face) const { return _faces[static_cast<std::size_t>(face)].Path; }
 
+bool SdlFontLibrary::ReadFile(std::size_t face) {
+    Entry& entry = _faces[face];
+    if (entry.Bytes) return true;
+    if (entry.Path.empty() || entry.Failed) return false;
+    for (const Entry& other : _faces)
+        if (other.Bytes && other.Path == entry.Path) {
+            entry.Bytes = other.Bytes;
+            return true;
+        }
+    std::size_t size = 0;
+    void* data = SDL_LoadFile(entry.Path.c_str(), &size);
+    if (!data) {
+        Log::Error("SdlFontLibrary. Cannot read " + entry.Path + ": " + SDL_GetError());
+        entry.Failed = true;
+        return false;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    entry.Bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes, bytes + size);
+    SDL_free(data);
+    ++_filesRead;
+    return true;
+}
+
+TTF_Font* SdlFontLibrary::Open(std::size_t face, int pixelSize) {
+    if (!ReadFile(face)) return nullptr;
+    const auto& bytes = *_faces[face].Bytes;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+    if (!font) {
+        Log::Error("SdlFontLibrary. Cannot open " + _faces[face].Path + ": " + TTF_GetError());
+        _faces[face].Failed = true;
+        _faces[face].Bytes.reset();
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    return font;
+}
+
 TTF_Font* SdlFontLibrary::Font(FontFace face, int pixelSize) {
     auto index = static_cast<std::size_t>(face);
     if (index >= FaceCount) index = 0;
-    Entry& entry = _faces[index];
     pixelSize = std::clamp(pixelSize, 1, 2000);
-    if (!entry.Handle) {
-        if (entry.Path.empty()) return nullptr;
-        entry.Handle = TTF_OpenFont(entry.Path.c_str(), pixelSize);
-        if (!entry.Handle) {
-            Log::Error("SdlFontLibrary. Cannot open " + entry.Path + ": " + TTF_GetError());
-            entry.Path = index == 0 ? std::string() : _faces[0].Path;
-            return entry.Path.empty() ? nullptr : Font(face, pixelSize);
-        }
-        TTF_SetFontHinting(entry.Handle, TTF_HINTING_LIGHT);
-        entry.Size = pixelSize;
-    } else if (entry.Size != pixelSize) {
-        TTF_SetFontSize(entry.Handle, pixelSize);
-        entry.Size = pixelSize;
+    const std::uint32_t key = KeyOf(index, pixelSize);
+    if (auto found = _byKey.find(key); found != _byKey.end()) {
+        _open.splice(_open.begin(), _open, found->second);
+        return found->second->Handle;
     }
-    return entry.Handle;
+    TTF_Font* font = Open(index, pixelSize);
+    if (!font) {
+        if (index == 0 || _faces[0].Path.empty()) return nullptr;
+        // Drawn with the fallback face from now on.
+        _faces[index].Path = _faces[0].Path;
+        _faces[index].Failed = false;
+        return Font(FontFace::Regular, pixelSize);
+    }
+    if (_open.size() >= MaxOpenFonts) {
+        _byKey.erase(_open.back().Key);
+        TTF_CloseFont(_open.back().Handle);
+        _open.pop_back();
+    }
+    _open.push_front(OpenFont{key, font});
+    _byKey.emplace(key, _open.begin());
+    return font;
 }
 
 int SdlFontLibrary::Width(FontFace face, int pixelSize, std::string_view text) {

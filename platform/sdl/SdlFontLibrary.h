@@ -1,15 +1,23 @@
 #pragma once
 // The font files behind each FontFace, found through fontconfig by family name
-// (FontconfigLookup), opened once with SDL_ttf and resized per call
-// (TTF_SetFontSize). A face whose family is not installed is logged as an error
-// naming the family and drawn with the Regular face (DejaVu Sans), the fallback;
-// without that one, nothing can be measured or drawn.
+// (FontconfigLookup). Each file is read into memory once, on the first use of
+// its face, and every size of a face is a font object of its own, opened from
+// that memory, so that a size keeps its glyph cache however the sizes alternate.
+// At most MaxOpenFonts objects stay open; the one used least recently closes
+// first. A face whose family is not installed is logged as an error naming the
+// family and drawn with the Regular face (DejaVu Sans), the fallback; without
+// that one, nothing can be measured or drawn.
 
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/FontRequest.h"
 #include "platform/ui/FontFace.h"
@@ -36,13 +44,31 @@ public:
     int Width(FontFace face, int pixelSize, std::string_view text);
     int LineSkip(FontFace face, int pixelSize);
 
+    static constexpr std::size_t MaxOpenFonts = 64;
+    // Font objects open now, and font files read (for tests and benchmarks).
+    std::size_t OpenFonts() const { return _open.size(); }
+    std::size_t FilesRead() const { return _filesRead; }
+
 private:
     struct Entry {
         std::string Path;
-        TTF_Font* Handle = nullptr;
-        int Size = 0;
+        std::shared_ptr<const std::vector<std::uint8_t>> Bytes;  // the file, shared by faces on one file
+        bool Failed = false;
     };
+    struct OpenFont {
+        std::uint32_t Key = 0;
+        TTF_Font* Handle = nullptr;
+    };
+    static std::uint32_t KeyOf(std::size_t face, int pixelSize) {
+        return static_cast<std::uint32_t>(face) << 16 | static_cast<std::uint32_t>(pixelSize);
+    }
+    bool ReadFile(std::size_t face);
+    TTF_Font* Open(std::size_t face, int pixelSize);
+
     std::array<Entry, FaceCount> _faces;
+    std::list<OpenFont> _open;  // most recently used first
+    std::unordered_map<std::uint32_t, std::list<OpenFont>::iterator> _byKey;
+    std::size_t _filesRead = 0;
     std::string _scratch;
     bool _ttfInitialized = false;
 };

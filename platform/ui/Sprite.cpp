@@ -71,6 +71,12 @@ Sprite* Sprite::Create(std::string_view name, int width, int height, std::vector
     return registry.emplace(std::string(name), std::move(sprite)).first->second.get();
 }
 
+Sprite* Sprite::Find(std::string_view name) {
+    auto& registry = Registry();
+    auto it = registry.find(name);
+    return it == registry.end() ? nullptr : it->second.get();
+}
+
 Sprite* Sprite::WhiteCircle() {
     constexpr int Size = 128;
     if (auto it = Registry().find("builtin/circle"); it != Registry().end()) return it->second.get();

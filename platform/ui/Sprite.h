@@ -20,6 +20,9 @@ public:
     // A sprite from RGBA8 pixels, row 0 at the top. A name used before returns
     // the existing sprite unchanged.
     static Sprite* Create(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba);
+    // The sprite made or loaded under that name before; nullptr when none was
+    // (lets pictures drawn in code be drawn once, not at every request).
+    static Sprite* Find(std::string_view name);
     // A white disc with a soft edge (for ripples and round markers).
     static Sprite* WhiteCircle();
     // A 1 x 1 white pixel.

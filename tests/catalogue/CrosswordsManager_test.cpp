@@ -157,12 +157,19 @@ TEST_F(CrosswordsManagerTest, MenuPercentageFollowsTheGame) {
     }
 }
 
-TEST_F(CrosswordsManagerTest, BuiltInPoolsLoadWithDifferentPostfixes) {
+TEST_F(CrosswordsManagerTest, BuiltInPoolsAreReadWhenTheirLanguageIsFirstNeeded) {
     CreateCatalogue();
     Catalogue->LoadBuiltInPools();
+    Language.Language = LanguageEnum::English;
+    EXPECT_EQ(Catalogue->DefaultCrosswordsPool, nullptr);  // nothing read before it is asked for
+    EXPECT_GT(Catalogue->GetTotalCrosswords(Difficulty::Easy), 0);
     ASSERT_NE(Catalogue->DefaultCrosswordsPool, nullptr);
-    ASSERT_NE(Catalogue->GermanCrosswordsPool, nullptr);
+    EXPECT_EQ(Catalogue->GermanCrosswordsPool, nullptr);  // an English game never parses the German pool
     EXPECT_EQ(Catalogue->DefaultCrosswordsPool->IdPostfix, "");
+
+    Language.Language = LanguageEnum::German;  // the language changes: now the German pool is read
+    EXPECT_GT(Catalogue->GetTotalCrosswords(Difficulty::Easy), 0);
+    ASSERT_NE(Catalogue->GermanCrosswordsPool, nullptr);
     EXPECT_NE(Catalogue->GermanCrosswordsPool->IdPostfix, "");
     for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Difficult}) {
         Language.Language = LanguageEnum::English;
@@ -170,7 +177,6 @@ TEST_F(CrosswordsManagerTest, BuiltInPoolsLoadWithDifferentPostfixes) {
         Language.Language = LanguageEnum::German;
         EXPECT_GT(Catalogue->GetTotalCrosswords(difficulty), 0);
     }
-    Language.Language = LanguageEnum::German;
     auto german = Catalogue->GetCrossword();
     ASSERT_NE(german, nullptr);
     EXPECT_EQ(german->Id, "Easy1" + Catalogue->GermanCrosswordsPool->IdPostfix);

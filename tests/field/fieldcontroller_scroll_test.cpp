@@ -122,6 +122,29 @@ TEST_F(FieldScroll, ANewSelectionReplacesTheRunningScroll) {
     EXPECT_EQ(Field->Field->GetGameObject()->GetComponents<Tweens::MoveToTween>().size(), 1u);
 }
 
+TEST_F(FieldScroll, BreakingOffFindsOnlyTheScrollThatRuns) {
+    // A scroll that ended on its own is forgotten: a zoom afterwards touches nothing.
+    SelectLongDownWord();
+    StepFrames(50);
+    ASSERT_FALSE(Scrolling());
+    const Vector2 end = Position();
+    MetagameEvents::FieldZoomChanged.Publish();
+    Step(0.1);
+    EXPECT_EQ(Position(), end);
+
+    // Many selections in one frame leave one scroll, and a zoom stops that one where it is.
+    for (int i = 0; i < 20; ++i) Selection.SelectQuestionCellFromField(ClueAt(i % 2 == 0 ? 2 : 6, i % 2 == 0 ? 14 : 3));
+    EXPECT_EQ(Field->Field->GetGameObject()->GetComponents<Tweens::MoveToTween>().size(), 1u);
+    Step(0.1);
+    Step(0.1);
+    const Vector2 between = Position();
+    MetagameEvents::FieldZoomChanged.Publish();
+    Step(0.1);
+    Step(1.0);
+    EXPECT_EQ(Position(), between);
+    EXPECT_FALSE(Scrolling());
+}
+
 TEST_F(FieldScroll, RotatingTheDeviceFitsTheSelectedWordAtOnce) {
     Selection.SelectQuestionCellFromField(ClueAt(2, 14));
     StepFrames(50);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FrameRequests.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "tests/support/WorldFixture.h"
@@ -85,6 +87,28 @@ TEST_F(FadeTweenTest, FadeInWithGraphicsBeneathAddsATemporaryGroupAndRemovesItAt
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(panel->GetComponent<CanvasGroup>(), nullptr);
     EXPECT_FLOAT_EQ(panel->GetChild(0)->GetComponent<Image>()->GetAlpha(), 1.0f) << "child colours untouched";
+}
+
+TEST_F(FadeTweenTest, ADelayedFadeAsksForNoFramesUntilItsStartThenForEveryFrame) {
+    using Engine::FrameRequests;
+    GameObject* label = GameObject::CreateUI("label");
+    label->AddComponent<Image>();
+    const double start = Now() + 2.0;
+    FadeOutTween::Run(label, 0.5f)->SetDelay(2.0f);
+    FrameRequests::TakeRequest();
+    FrameRequests::TakeWakeTime();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step(0.5);
+        EXPECT_FALSE(FrameRequests::TakeRequest()) << "waiting, frame " << frame;
+        const std::optional<double> wake = FrameRequests::TakeWakeTime();
+        ASSERT_TRUE(wake.has_value());
+        EXPECT_NEAR(*wake, start, 1e-4);
+    }
+    Step(0.5);  // the start
+    EXPECT_TRUE(FrameRequests::TakeRequest());
+    Step(0.25);
+    EXPECT_TRUE(FrameRequests::TakeRequest());
+    EXPECT_FALSE(FrameRequests::TakeWakeTime().has_value());
 }
 
 TEST_F(FadeTweenTest, FadeInDrivesAnExistingGroupAndKeepsIt) {

@@ -25,16 +25,22 @@ public:
 
     // Shape limits every puzzle must meet.
     double MaxClueShare = 0.26;
-    double MinCrossedShare = 0.75;
+    double MinCrossedShare = 0.80;
     double MinMeanLength = 4.2;
     double MaxTwoLetterShare = 0.10;
     double MaxThreeLetterShare = 1.0;
+    // At least half the puzzles of a pool's difficulty are this dense.
+    double DenseCrossedShare = 0.85;
     // The crossed shares patterns aim at, densest first: each one gets an
     // equal share of the attempts before the next, lower one is tried.
-    std::vector<double> CrossedAims{0.84, 0.80, 0.75};
+    std::vector<double> CrossedAims{0.85, 0.80};
     // Three-letter slots per puzzle: a language with few short words runs
     // out of fresh ones across a pool otherwise.
     int MaxThreeLetterRuns = 8;
+    // Fill steps spent on one pattern before the next pattern is tried.
+    long long FillBudget = 4000;
+    // Patterns tried for one puzzle before the seed is given up.
+    int MaxPatterns = 400;
 
     static DifficultyProfile For(Assets::Scripts::Difficulty level, bool german);
 };

@@ -1,8 +1,6 @@
 #include "tools/puzzlegen/PoolBuilder.h"
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -30,7 +28,8 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
     Result result;
     PuzzleGenerator generator(_lexicon, _profile);
     const int threads = std::max(1, options.Threads);
-    const int maxAttempts = options.Count * 8 + 64;
+    const int maxAttempts = options.MaxAttempts > 0 ? options.MaxAttempts : options.Count * 8 + 64;
+    int dense = 0, sparse = 0;  // accepted puzzles at and below the dense share
 
     while (static_cast<int>(result.Records.size()) < options.Count && result.Attempts < maxAttempts) {
         const int first = result.Attempts;
@@ -38,11 +37,12 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
         std::vector<std::optional<CrosswordData>> built(static_cast<std::size_t>(batch));
         std::vector<double> seconds(static_cast<std::size_t>(batch), 0.0);
         std::atomic<int> next{0};
+        const double minCrossed = sparse >= dense ? _profile.DenseCrossedShare : 0.0;
         auto work = [&] {
             for (int k; (k = next.fetch_add(1)) < batch;) {
                 auto t0 = std::chrono::steady_clock::now();
                 built[static_cast<std::size_t>(k)] =
-                    generator.Generate(SeedOf(options.Seed, _profile.Level, first + k), &usage);
+                    generator.Generate(SeedOf(options.Seed, _profile.Level, first + k), &usage, nullptr, 0, minCrossed);
                 seconds[static_cast<std::size_t>(k)] =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             }
@@ -55,11 +55,12 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
         for (int k = 0; k < batch && static_cast<int>(result.Records.size()) < options.Count; ++k) {
             ++result.Attempts;
             auto& record = built[static_cast<std::size_t>(k)];
-            if (!record) { ++result.Rejected; if (std::getenv("PUZZLEGEN_DEBUG")) std::fprintf(stderr, "not built\n"); continue; }
+            if (!record) { ++result.Rejected; continue; }
             record->Number = static_cast<int>(result.Records.size()) + 1;
             auto rep = PuzzleChecker::Check(*record, &_profile);
             bool ok = rep.Faults.empty();
-            if (!ok && std::getenv("PUZZLEGEN_DEBUG")) std::fprintf(stderr, "refused: %s\n", rep.Faults.front().c_str());
+            const bool isDense = rep.CrossedShare() >= _profile.DenseCrossedShare - 1e-9;
+            if (!isDense && sparse + 1 > dense) ok = false;
             // Puzzles of one batch were built side by side: the later ones must still fit the caps.
             std::vector<std::pair<int, int>> uses;
             for (const auto& q : record->Questions) {
@@ -75,6 +76,7 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
             }
             if (!ok) { ++result.Rejected; continue; }
             for (auto [e, clue] : uses) usage.Add(e, clue);
+            ++(isDense ? dense : sparse);
             result.Records.push_back(std::move(*record));
             result.Seconds.push_back(seconds[static_cast<std::size_t>(k)]);
         }

@@ -14,15 +14,16 @@ namespace PuzzleGen {
 using Assets::Scripts::CrosswordModel::CrosswordData;
 using Assets::Scripts::CrosswordModel::QuestionData;
 
-namespace {
-constexpr std::int64_t kNodeBudget = 4000;  // fill steps per pattern before the next pattern
-}  // namespace
-
 PuzzleGenerator::PuzzleGenerator(const Lexicon& lexicon, const DifficultyProfile& profile)
     : _lexicon(lexicon), _profile(profile) {}
 
 std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const PoolUsage* usage, Stats* stats,
-                                                       int maxPatterns) const {
+                                                       int maxPatterns, double minCrossed) const {
+    if (maxPatterns <= 0) maxPatterns = _profile.MaxPatterns;
+    std::vector<double> aims;
+    for (double aim : _profile.CrossedAims)
+        if (aim >= minCrossed - 1e-9) aims.push_back(aim);
+    if (aims.empty() && minCrossed > 0) aims.push_back(minCrossed);
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> noise(0.0, 1.0);
     std::vector<std::pair<int, double>> words;
@@ -49,7 +50,6 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
 
     for (int attempt = 0; attempt < maxPatterns; ++attempt) {
         // Dense patterns first, then step by step down to the limit.
-        const auto& aims = _profile.CrossedAims;
         if (!aims.empty())
             patterns.AimCrossedShare(aims[std::min(aims.size() - 1, static_cast<std::size_t>(attempt) * aims.size() /
                                                                         static_cast<std::size_t>(maxPatterns))]);
@@ -57,7 +57,7 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
         ++local.Patterns;
         if (!pattern) { ++local.FailedPatterns; continue; }
         GridFiller filler(*pattern, index);
-        bool filled = filler.Fill(kNodeBudget);
+        bool filled = filler.Fill(_profile.FillBudget);
         local.Nodes += filler.Nodes();
         if (!filled) continue;
         ++local.Filled;

@@ -28,9 +28,13 @@ public:
     PuzzleGenerator(const Lexicon& lexicon, const DifficultyProfile& profile);
 
     // `usage` holds the pool's earlier uses of answers and clues (none when empty).
-    // Nothing when no puzzle was found within `maxPatterns` patterns.
-    std::optional<Assets::Scripts::CrosswordModel::CrosswordData> Generate(
-        std::uint64_t seed, const PoolUsage* usage = nullptr, Stats* stats = nullptr, int maxPatterns = 400) const;
+    // Patterns aim only at the profile's crossed shares of at least `minCrossed`
+    // (that share alone when none is). Nothing when no puzzle was found within
+    // `maxPatterns` patterns (the profile's number when 0 or less).
+    std::optional<Assets::Scripts::CrosswordModel::CrosswordData> Generate(std::uint64_t seed,
+                                                                           const PoolUsage* usage = nullptr,
+                                                                           Stats* stats = nullptr, int maxPatterns = 0,
+                                                                           double minCrossed = 0) const;
 
 private:
     const Lexicon& _lexicon;

@@ -159,7 +159,8 @@ std::unordered_set<std::string> ReadWordList(const fs::path& path, bool lowerCas
     return words;
 }
 
-int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_t seed, int threads, fs::path outDir) {
+int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_t seed, int threads,
+            const std::vector<int>& attempts, fs::path outDir) {
     if (outDir.empty()) outDir = paths.Pools();
     int status = 0;
     for (bool german : {false, true}) {
@@ -169,13 +170,15 @@ int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_
         std::printf("== %s pool (%zu lexicon answers, %d threads, seed %llu)\n", german ? "German" : "English",
                     lexicon.Entries().size(), threads, static_cast<unsigned long long>(seed));
         PoolUsage usage(lexicon);
-        for (Difficulty level : kLevels) {
+        for (const Difficulty& level : kLevels) {
             auto profile = DifficultyProfile::For(level, german);
             PoolBuilder builder(lexicon, profile);
             PoolBuilder::Options o;
             o.Count = count;
             o.Seed = seed + (german ? 1000 : 0);
             o.Threads = threads;
+            const auto nth = static_cast<std::size_t>(&level - kLevels);
+            o.MaxAttempts = attempts[std::min(nth, attempts.size() - 1)] * count;
             std::string label = (german ? "de " : "en ") + Engine::EnumToString(level);
             o.Progress = [&](int done, int total) { ProgressBar(label, done, total); };
             auto t0 = std::chrono::steady_clock::now();
@@ -310,6 +313,52 @@ int CmdShow(const Paths& paths, bool german, Difficulty level, std::uint64_t see
     return rep.Faults.empty() ? 0 : 1;
 }
 
+// Builds puzzles from `seeds` seeds with a fresh pool and prints how many
+// were found, their shape and the time per puzzle: the figures to tune a
+// profile's crossed-share aims and fill budget by.
+int CmdTrial(const Paths& paths, bool german, Difficulty level, int seeds, const std::vector<double>& aims,
+             long long budget, int patternsPerSeed, int maxLength) {
+    Lexicon lexicon = Lexicon::Load(paths.Lexicon(german));
+    auto profile = DifficultyProfile::For(level, german);
+    if (!aims.empty()) profile.CrossedAims = aims;
+    if (budget > 0) profile.FillBudget = budget;
+    if (patternsPerSeed > 0) profile.MaxPatterns = patternsPerSeed;
+    if (maxLength > 0) profile.MaxLength = maxLength;
+    PuzzleGenerator gen(lexicon, profile);
+    std::vector<double> seconds, crossed;
+    long long patterns = 0, filled = 0, missed = 0;
+    int found = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int s = 1; s <= seeds; ++s) {
+        PuzzleGenerator::Stats stats;
+        auto t = std::chrono::steady_clock::now();
+        auto rec = gen.Generate(PoolBuilder::SeedOf(1, level, s), nullptr, &stats);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
+        patterns += stats.Patterns;
+        filled += stats.Filled;
+        missed += stats.FailedPatterns;
+        if (!rec) continue;
+        rec->Number = s;
+        auto rep = PuzzleChecker::Check(*rec, &profile);
+        if (!rep.Faults.empty()) {
+            std::printf("seed %d refused: %s\n", s, rep.Faults.front().c_str());
+            continue;
+        }
+        ++found;
+        crossed.push_back(rep.CrossedShare());
+    }
+    double all = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%s %s: %d of %d seeds gave a puzzle, %lld patterns (%lld not found, %lld filled), %.2f s per seed, "
+                "%.2f s per puzzle",
+                german ? "de" : "en", Engine::EnumToString(level).c_str(), found, seeds, patterns, missed, filled,
+                all / std::max(1, seeds), all / std::max(1, found));
+    if (!crossed.empty())
+        std::printf(", crossed min %.1f %% median %.1f %%", 100 * *std::min_element(crossed.begin(), crossed.end()),
+                    100 * Quantile(crossed, 0.5));
+    std::printf("\n");
+    return found ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,6 +384,10 @@ int main(int argc, char** argv) {
     pool->add_option("--count", count, "puzzles per difficulty")->capture_default_str();
     pool->add_option("--seed", seed, "pool seed")->capture_default_str();
     pool->add_option("--threads", threads, "worker threads")->capture_default_str();
+    std::vector<int> attempts{8};
+    pool->add_option("--attempts", attempts, "seeds tried at most per wanted puzzle: one number, or one per difficulty")
+        ->capture_default_str()
+        ->expected(1, 3);
     pool->add_option("--out", out, "output folder (default: assets/puzzles under --root)");
 
     std::string file;
@@ -365,15 +418,34 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     show->add_option("--seed", showSeed, "puzzle seed")->capture_default_str();
 
+    int seeds = 20;
+    std::vector<double> aims;
+    long long budget = 0;
+    int patternsPerSeed = 0;
+    int maxLength = 0;
+    auto* trial = app.add_subcommand("trial", "build puzzles from several seeds with a fresh pool, print the fill rate");
+    trial->add_option("--lang", showLang, "en or de")->check(CLI::IsMember({"en", "de"}))->capture_default_str();
+    trial->add_option("--difficulty", level, "Easy, Normal or Difficult")
+        ->check(CLI::IsMember({"Easy", "Normal", "Difficult"}))
+        ->capture_default_str();
+    trial->add_option("--seeds", seeds, "seeds to try")->capture_default_str();
+    trial->add_option("--aims", aims, "crossed shares to aim at, densest first (default: the profile's)");
+    trial->add_option("--budget", budget, "fill steps per pattern (default: the profile's)");
+    trial->add_option("--patterns", patternsPerSeed, "patterns per seed (default: the profile's)");
+    trial->add_option("--max-length", maxLength, "longest answer slot (default: the profile's)");
+
     CLI11_PARSE(app, argc, argv);
     paths.Root = root;
     paths.Hyphen = hyphen;
     paths.Dict = dict;
     try {
-        if (*pool) return CmdPool(paths, lang, count, seed, threads, out);
+        if (*pool) return CmdPool(paths, lang, count, seed, threads, attempts, out);
         if (*figures) return CmdFigures(paths, file);
         if (*faults) return CmdFaults(paths, file, list);
         if (*sample) return CmdSample(file.empty() ? paths.Pool(false) : fs::path(file), n, sampleSeed, perDifficulty);
+        if (*trial)
+            return CmdTrial(paths, showLang == "de", Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal),
+                            seeds, aims, budget, patternsPerSeed, maxLength);
         if (*show)
             return CmdShow(paths, showLang == "de",
                            Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal), showSeed);

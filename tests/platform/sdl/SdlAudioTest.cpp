@@ -1,5 +1,6 @@
 // The mixer plays the game's clips as overlapping one-shots at their volume,
-// and falls back to a silent device when no sound device opens.
+// pauses the device while nothing plays, and leaves the game silent when no
+// sound device opens.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -86,13 +87,30 @@ TEST_F(SdlAudioTest, VolumeScalesWhatIsHeard) {
     EXPECT_NEAR(static_cast<double>(quiet) / loud, 0.25, 0.03);
 }
 
-TEST_F(SdlAudioTest, NoSoundDeviceFallsBackToASilentDevice) {
+TEST_F(SdlAudioTest, TheDeviceIsPausedWhileNothingPlays) {
+    auto mixer = Open("dummy");
+    ASSERT_TRUE(mixer);
+    EXPECT_TRUE(mixer->IsPaused());
+    EXPECT_EQ(mixer->MillisecondsUntilQuiet(), 0);
+    mixer->PlayOneShot(*AudioClip::Get("sounds/key"), 1.0f);
+    EXPECT_FALSE(mixer->IsPaused());
+    const int until = mixer->MillisecondsUntilQuiet();
+    EXPECT_GT(until, 0);
+    EXPECT_LT(until, 2000);
+    EXPECT_FALSE(mixer->PauseIfQuiet());  // still playing
+    for (int i = 0; i < 300 && mixer->MillisecondsUntilQuiet() > 0; ++i) SDL_Delay(10);
+    EXPECT_TRUE(mixer->PauseIfQuiet());
+    mixer->PlayOneShot(*AudioClip::Get("sounds/key"), 1.0f);  // a later play resumes it
+    EXPECT_FALSE(mixer->IsPaused());
+}
+
+TEST_F(SdlAudioTest, NoSoundDeviceLeavesTheGameSilentWithoutASecondTry) {
     LogCapture log;
     auto mixer = Open("no-such-driver");
-    ASSERT_TRUE(mixer);
-    EXPECT_TRUE(mixer->IsSilent());
+    EXPECT_FALSE(mixer);
     EXPECT_TRUE(log.Contains("Audio. No sound device"));
-    mixer->PlayOneShot(*AudioClip::Get("sounds/key"), 1.0f);  // plays into nothing, fails nothing
+    EXPECT_TRUE(log.Contains("the game runs silent"));
+    EXPECT_FALSE(log.Contains("dummy"));
 }
 
 }  // namespace

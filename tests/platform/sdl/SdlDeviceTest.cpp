@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/ToolkitDemoScene.h"
+#include "platform/ui/FrameRequests.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -110,13 +111,13 @@ TEST(SdlMainLoop, IdleWindowWaitsForEventsAndDrawsNothing) {
 class TimerHost : public Cloneable<TimerHost> {};
 
 // A windowed application on an empty scene, run until its loop sleeps.
-std::unique_ptr<SdlApplication> StartIdleWindow(const TemporaryFolder& data) {
+std::unique_ptr<SdlApplication> StartIdleWindow(const TemporaryFolder& data, int wakeMilliseconds = 1000) {
     AppOptions options;  // a window (on SDL's dummy driver in CI)
     options.Width = 270;
     options.Height = 480;
     options.DataDir = data.Path().string();
     auto app = std::make_unique<SdlApplication>(AppInfo{"IdleWakeGame", "1.0", ""}, options);
-    app->IdleWakeMilliseconds = 1000;  // far longer than the waits below
+    app->IdleWakeMilliseconds = wakeMilliseconds;  // by default far longer than the waits below
     app->RegisterScene(0, "Empty", [](Scene&) {});
     if (!app->Start()) return nullptr;
     for (int i = 0; i < 3; ++i) app->RunFrame();  // the first one draws, the next two find nothing to do
@@ -147,6 +148,80 @@ TEST(SdlMainLoop, IdleLoopWakesWhenATimerIsDue) {
     EXPECT_GT(waits.front(), 0);
     EXPECT_LE(waits.front(), 401);
     EXPECT_LT(app->FramesRun() - framesBefore, 10u);
+}
+
+// Asks for a frame at a later time and notes the frame clock when it comes.
+class FrameAtHost : public Cloneable<FrameAtHost> {
+public:
+    double At = 0.0;
+    std::optional<double> Reached;
+    void Update() override {
+        if (Clock::TimeAsDouble() < At)
+            FrameRequests::RequestFrameAt(At);
+        else if (!Reached)
+            Reached = Clock::TimeAsDouble();
+    }
+};
+
+TEST(SdlMainLoop, AFrameAskedForAtATimeLetsTheLoopSleepUntilThen) {
+    LogCapture log;
+    TemporaryFolder data;
+    auto app = StartIdleWindow(data);
+    ASSERT_NE(app, nullptr);
+
+    // Made inside a frame, as the game makes what asks for frames.
+    FrameAtHost* host = nullptr;
+    MainThread::Post([&host] {
+        host = GameObject::Create("FrameAtHost")->AddComponent<FrameAtHost>();
+        host->At = Clock::TimeAsDouble() + 0.3;
+    });
+    ASSERT_TRUE(app->RunFrame());
+    ASSERT_NE(host, nullptr);
+    const std::uint64_t framesBefore = app->FramesRun();
+    int slept = 0;
+    while (!host->Reached && app->FramesRun() - framesBefore < 60) {
+        ASSERT_TRUE(app->RunFrame());
+        if (app->LastIdleWait().Slept && app->LastIdleWait().RequestedMilliseconds > 100) ++slept;
+    }
+
+    ASSERT_TRUE(host->Reached.has_value());
+    EXPECT_GE(*host->Reached, host->At);
+    EXPECT_LT(*host->Reached, host->At + 0.1);
+    EXPECT_GE(slept, 1) << "the loop slept towards the time instead of running frames";
+    EXPECT_LT(app->FramesRun() - framesBefore, 10u);
+}
+
+TEST(SdlMainLoop, WithNothingDueTheIdleLoopSleepsUntilAnEventAndBuildsNoDrawList) {
+    LogCapture log;
+    TemporaryFolder data;
+    auto app = StartIdleWindow(data, -1);
+    ASSERT_NE(app, nullptr);
+    const std::uint64_t built = app->DrawListsBuilt(), drawn = app->FramesDrawn();
+
+    // An event that is no input wakes the loop, and nothing is built for it.
+    std::thread pusher([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+    });
+    ASSERT_TRUE(app->RunFrame());
+    pusher.join();
+    EXPECT_TRUE(app->LastIdleWait().Slept);
+    EXPECT_EQ(app->LastIdleWait().RequestedMilliseconds, -1);  // no time limit
+    EXPECT_TRUE(app->LastIdleWait().WokenByEvent);
+    EXPECT_EQ(app->DrawListsBuilt(), built);
+    EXPECT_EQ(app->FramesDrawn(), drawn);
+
+    // A post may change the scene: that frame builds its list (and finds it unchanged).
+    std::thread poster([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        MainThread::Post([] {});
+    });
+    ASSERT_TRUE(app->RunFrame());
+    poster.join();
+    EXPECT_EQ(app->DrawListsBuilt(), built + 1);
+    EXPECT_EQ(app->FramesDrawn(), drawn);
 }
 
 TEST(SdlMainLoop, PostFromAnotherThreadWakesTheIdleLoop) {

@@ -1,8 +1,11 @@
-// Fonts by family name through fontconfig, and what the font library does when
-// a family is not installed.
+// Fonts by family name through fontconfig, what the font library does when a
+// family is not installed, and how it keeps its font objects.
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/sdl/FontconfigLookup.h"
@@ -63,6 +66,41 @@ TEST(SdlFontLibrary, WithoutTheFallbackFamilyNothingIsDrawn) {
     EXPECT_FALSE(library.HasFonts());
     EXPECT_EQ(library.Font(FontFace::SemiBold, 20), nullptr);
     EXPECT_EQ(library.Width(FontFace::Regular, 20, "text"), 0);
+}
+
+TEST(SdlFontLibrary, EachSizeIsAFontOfItsOwnFromOneReadOfTheFile) {
+    LogCapture log;
+    SdlFontLibrary library;
+    ASSERT_TRUE(library.HasFonts());
+    TTF_Font* small = library.Font(FontFace::Regular, 20);
+    TTF_Font* large = library.Font(FontFace::Regular, 31);
+    ASSERT_NE(small, nullptr);
+    EXPECT_NE(small, large);
+    EXPECT_EQ(library.Font(FontFace::Regular, 20), small);  // kept, glyph cache and all
+    std::set<std::string> files;
+    for (std::size_t face = 0; face < SdlFontLibrary::FaceCount; ++face) {
+        for (int size : {12, 40, 12}) ASSERT_NE(library.Font(static_cast<FontFace>(face), size), nullptr);
+        files.insert(library.PathOf(static_cast<FontFace>(face)));
+    }
+    EXPECT_EQ(library.FilesRead(), files.size());
+
+    // Measures as a font opened from the file at that size does.
+    for (int size : {9, 20, 31, 77}) {
+        TTF_Font* reference = TTF_OpenFont(library.PathOf(FontFace::Regular).c_str(), size);
+        ASSERT_NE(reference, nullptr);
+        TTF_SetFontHinting(reference, TTF_HINTING_LIGHT);
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(reference, "Kreuzworträtsel", &w, &h), 0);
+        EXPECT_EQ(library.Width(FontFace::Regular, size, "Kreuzworträtsel"), w) << size;
+        EXPECT_EQ(library.LineSkip(FontFace::Regular, size), TTF_FontLineSkip(reference)) << size;
+        TTF_CloseFont(reference);
+    }
+
+    // A zoom through many sizes keeps a bounded number open, the latest ones.
+    for (int size = 100; size < 100 + static_cast<int>(SdlFontLibrary::MaxOpenFonts) + 20; ++size)
+        library.Font(FontFace::SemiBold, size);
+    EXPECT_EQ(library.OpenFonts(), SdlFontLibrary::MaxOpenFonts);
+    EXPECT_EQ(library.FilesRead(), files.size());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(PuzzleGeneratorTest, FixedSeedsGiveSoundPuzzlesOfEveryDifficulty) {
             PuzzleGenerator generator(Of(isGerman), profile);
             // One seed per difficulty that fills (most seeds do not at Easy: its answers are few).
             const std::map<Difficulty, std::uint64_t> seeds = {
-                {Difficulty::Easy, 36}, {Difficulty::Normal, 12}, {Difficulty::Difficult, 12}};
+                {Difficulty::Easy, 34}, {Difficulty::Normal, 4}, {Difficulty::Difficult, 4}};
             for (std::uint64_t seed : {seeds.at(level)}) {
                 SCOPED_TRACE(testing::Message() << (isGerman ? "de " : "en ") << static_cast<int>(level) << " seed " << seed);
                 auto record = generator.Generate(seed, {});
@@ -110,7 +110,7 @@ TEST_F(PuzzleGeneratorTest, PoolDoesNotDependOnThreadsKeepsItsCapsAndLoadsInTheG
     auto profile = DifficultyProfile::For(Difficulty::Normal, false);
     PoolBuilder builder(*english, profile);
     PoolBuilder::Options one;
-    one.Count = 2;
+    one.Count = 4;
     one.BatchSize = 2;
     one.Seed = 99;
     one.Threads = 1;
@@ -119,15 +119,23 @@ TEST_F(PuzzleGeneratorTest, PoolDoesNotDependOnThreadsKeepsItsCapsAndLoadsInTheG
     PoolUsage usage1(*english), usage3(*english);
     auto r1 = builder.Build(one, usage1);
     auto r3 = builder.Build(three, usage3);
-    ASSERT_EQ(r1.Records.size(), 2u);
+    ASSERT_EQ(r1.Records.size(), 4u);
     std::string json = PoolWriter::ToJson("", r1.Records);
     EXPECT_EQ(json, PoolWriter::ToJson("", r3.Records));
+    // Half the puzzles at least are dense, none below the limit.
+    int dense = 0;
+    for (const auto& r : r1.Records) {
+        const double share = PuzzleChecker::Check(r).CrossedShare();
+        EXPECT_GE(share, profile.MinCrossedShare - 1e-9);
+        if (share >= profile.DenseCrossedShare - 1e-9) ++dense;
+    }
+    EXPECT_GE(2 * dense, static_cast<int>(r1.Records.size()));
 
     std::vector<std::string> faults;
     auto pool = Assets::Scripts::CrosswordsPoolLoader::Parse(json, "english.json", &faults);
     EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
-    ASSERT_EQ(pool.Crosswords.size(), 2u);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(pool.Crosswords[static_cast<std::size_t>(i)].Number, i + 1);
+    ASSERT_EQ(pool.Crosswords.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(pool.Crosswords[static_cast<std::size_t>(i)].Number, i + 1);
 
     // The usage carries over to the next difficulty: an answer and clue pair
     // used twice already never comes a third time.
