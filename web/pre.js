@@ -23,6 +23,7 @@ Module.crosswords = (function () {
   page.runtimeReadyAt = 0;
   page.firstFrameAt = 0;
   page.frameWork = [];
+  page.sceneShownAt = {};
 
   page.saveStorage = function () {
     if (!page.storageAvailable) return;
@@ -69,6 +70,12 @@ Module.crosswords = (function () {
       if (page.onFirstFrame) page.onFirstFrame();
     }
     if (page.frameWork.length < 4096) page.frameWork.push(workMilliseconds);
+  };
+  // The first frame of each scene, in milliseconds since the page started loading.
+  page.sceneShown = function (scene) {
+    page.sceneShownAt[scene] = performance.now();
+    console.log("Page. First frame of the " + scene + " scene " + Math.round(performance.now()) +
+                " ms after the page started loading.");
   };
   return page;
 })();

@@ -198,6 +198,11 @@ void WebApplication::RunFrame() {
         _lastHash = hash;
         _forceRedraw = false;
         BrowserPage::FrameDrawn(BrowserPage::Now() - workStart);
+        const std::string& scene = SceneManager::GetActiveScene().Name();
+        if (scene != _lastDrawnScene) {
+            _lastDrawnScene = scene;
+            BrowserPage::SceneShown(scene);
+        }
     }
     // After the first picture: opening the sound does not hold it back.
     if (_audioPending && _framesDrawn > 0) {

@@ -76,6 +76,7 @@ private:
     std::optional<double> _wakeAt;
     int _idleFrames = 0;
     std::uint64_t _framesDrawn = 0;
+    std::string _lastDrawnScene;
     std::uint64_t _framesRun = 0;
     double _startMilliseconds = 0.0;
     double _lastTime = 0.0;

@@ -259,6 +259,7 @@ def run_game(game, site, shots, report):
         open_game(browser, page, url)
         first_frame = browser.js("return Module.crosswords.firstFrameAt;")
         runtime_ready = browser.js("return Module.crosswords.runtimeReadyAt;")
+        menu_shown = browser.js("return Module.crosswords.sceneShownAt['Main'] || 0;")
         shot("1-menu")
         # Nothing moves on the menu: the animation frames come, nothing is drawn.
         drawn = browser.js("return Module.crosswords.framesDrawn;")
@@ -341,6 +342,7 @@ def run_game(game, site, shots, report):
         report[game] = {
             "runtime_ready_ms": round(runtime_ready),
             "first_frame_ms": round(first_frame),
+            "menu_frame_ms": round(menu_shown),
             "typing_frames": len(work),
             "typing_frame_work_ms_median": round(statistics.median(work), 2) if work else None,
             "typing_frame_work_ms_max": round(max(work), 2) if work else None,
