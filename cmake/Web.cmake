@@ -47,24 +47,23 @@ function(cw_web_library name file)
   target_link_libraries(${name} INTERFACE ${ARGN})
 endfunction()
 cw_web_library(cw_web_zlib libz.a)
-cw_web_library(cw_web_png libpng16.a cw_web_zlib)
 cw_web_library(cw_web_freetype libfreetype.a cw_web_zlib)
 cw_web_library(cw_web_harfbuzz libharfbuzz.a cw_web_freetype)
 cw_web_library(SDL2::SDL2 libSDL2.a)
 cw_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 cw_web_harfbuzz cw_web_freetype)
-cw_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2 cw_web_png)
+cw_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2)
 cw_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
 
 set(CW_LAYERS_LEFT_OUT cw_sdl cw_curl cw_app)
 include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 
-# The web back end, with the parts of platform/sdl that need nothing of the desktop.
-file(GLOB cw_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-set(cw_web_sdl_parts SdlDisplay SdlWindowIcon SdlFontLibrary SdlPainter SdlInputTracker SyntheticPinch
-    SdlMixerAudioDevice DeviceIdFile TextTextureCache)
-foreach(part ${cw_web_sdl_parts})
-  list(APPEND cw_web_sources ${CMAKE_SOURCE_DIR}/platform/sdl/${part}.cpp)
-endforeach()
+# The web back end, with platform/sdl but for what only a desktop has: its
+# command line (CLI11), its colour scheme (D-Bus), its fonts (fontconfig; the
+# page answers the same lookup), its replays and the application around them.
+# A static library: only what the page's back end uses is linked.
+file(GLOB cw_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+list(FILTER cw_web_sources EXCLUDE REGEX
+  "/platform/sdl/(AppOptions|DesktopAppearance|FontconfigLookup|ReplayPlayer|ReplayScript|SdlApplication|SdlDeviceInfo)\\.cpp$")
 add_library(cw_web STATIC ${cw_web_sources})
 target_include_directories(cw_web PUBLIC ${CMAKE_SOURCE_DIR})
 # platform/sdl's font lookup is answered from the page's fonts (BundledFontLookup.cpp).
@@ -107,17 +106,13 @@ foreach(game ${CW_GAMES})
     list(APPEND data_files ${CW_WEB_FONT_DIR}/${font})
   endforeach()
 
-  # The page, its manifest and service worker, filled in per game.
+  # The page, its manifest and service worker, filled in per game; the name a
+  # phone shows under the icon is the selected target's AppName.
+  file(READ ${CMAKE_SOURCE_DIR}/assets/targets/${game}/Targets.json targets)
+  string(JSON selected GET "${targets}" SelectedIndex)
+  string(JSON CW_WEB_TITLE GET "${targets}" Targets ${selected} AppName)
   set(CW_WEB_GAME ${game})
-  set(CW_WEB_APP_ID ${id})
   set(CW_WEB_VERSION ${PROJECT_VERSION})
-  if(game STREQUAL "ZorvikCrosswords")
-    set(CW_WEB_TITLE "Zorvik Crosswords")
-    set(CW_WEB_THEME "#2f6fb3")
-  else()
-    set(CW_WEB_TITLE "Lumeth Crosswords")
-    set(CW_WEB_THEME "#3b8c5a")
-  endif()
   configure_file(${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_BINARY_DIR}/web/${game}/shell.html @ONLY)
   configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${site}/manifest.webmanifest @ONLY)
   configure_file(${CMAKE_SOURCE_DIR}/web/sw.js ${site}/sw.js @ONLY)
@@ -131,11 +126,13 @@ foreach(game ${CW_GAMES})
     --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
     ${preload}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_cw_scene_dump
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_cw_scene_dump,_cw_page_hidden
     -sEXPORTED_RUNTIME_METHODS=FS,ENV,IDBFS
     # What SDL2's audio calls from its JavaScript (Emscripten's own SDL2 port adds the same).
-    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json
-    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json)
+  # The page reads its assets from its data file: no link to the source tree's
+  # assets beside it (cmake/BuildTree.cmake makes one for every executable).
+  add_custom_command(TARGET ${game} POST_BUILD COMMAND ${CMAKE_COMMAND} -E rm -f ${site}/assets VERBATIM)
   set_property(TARGET ${game} APPEND PROPERTY LINK_DEPENDS
     ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_BINARY_DIR}/web/${game}/shell.html ${data_files})
 endforeach()

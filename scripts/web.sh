@@ -59,15 +59,11 @@ for game in ZorvikCrosswords LumethCrosswords; do
   echo "web.sh: $game: $((total / 1024)) KiB to download ($((gzipped / 1024)) KiB gzip-compressed)"
 done
 
-serve() {
-  python3 -m http.server --bind 127.0.0.1 --directory "$SITE" "$1"
-}
-
 if [ "$TEST" = 1 ]; then
   # A free port unless one was asked for.
   PORT="${PORT:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}"
   TMP="$(mktemp -d)"
-  serve "$PORT" >"$TMP/server.log" 2>&1 &
+  python3 -m http.server --bind 127.0.0.1 --directory "$SITE" "$PORT" >"$TMP/server.log" 2>&1 &
   SERVER=$!
   trap 'kill "$SERVER" 2>/dev/null; rm -rf "$TMP"' EXIT
   for _ in $(seq 50); do
@@ -81,5 +77,5 @@ fi
 if [ "$SERVE" = 1 ]; then
   PORT="${PORT:-8080}"
   echo "web.sh: serving on http://127.0.0.1:$PORT/ZorvikCrosswords/ and http://127.0.0.1:$PORT/LumethCrosswords/ (Ctrl-C stops)"
-  serve "$PORT"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$SITE" "$PORT"
 fi

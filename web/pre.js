@@ -20,8 +20,10 @@ Module.crosswords = (function () {
   page.saveAgain = false;
   page.savesDone = 0;
   page.framesDrawn = 0;
+  page.runtimeReadyAt = 0;
   page.firstFrameAt = 0;
   page.frameWork = [];
+  page.sceneShownAt = {};
 
   page.saveStorage = function () {
     if (!page.storageAvailable) return;
@@ -69,8 +71,24 @@ Module.crosswords = (function () {
     }
     if (page.frameWork.length < 4096) page.frameWork.push(workMilliseconds);
   };
+  // The first frame of each scene, in milliseconds since the page started loading.
+  page.sceneShown = function (scene) {
+    page.sceneShownAt[scene] = performance.now();
+    console.log("Page. First frame of the " + scene + " scene " + Math.round(performance.now()) +
+                " ms after the page started loading.");
+  };
   return page;
 })();
+
+// A page being hidden may be discarded without another frame: the game saves now.
+document.addEventListener("visibilitychange", function () {
+  if (document.visibilityState === "hidden" && runtimeInitialized) _cw_page_hidden();
+});
+
+// Loaded, compiled and with its data folder read: main starts now.
+Module.onRuntimeInitialized = function () {
+  Module.crosswords.runtimeReadyAt = performance.now();
+};
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {

@@ -49,6 +49,9 @@ EM_JS(double, cw_page_now, (), { return performance.now(); });
 EM_JS(void, cw_page_frame_drawn, (double milliseconds), {
     if (Module.crosswords) Module.crosswords.frameDrawn(milliseconds);
 });
+EM_JS(void, cw_page_scene_shown, (const char* scene), {
+    if (Module.crosswords) Module.crosswords.sceneShown(UTF8ToString(scene));
+});
 // clang-format on
 
 std::string Take(char* text) {
@@ -94,5 +97,7 @@ void BrowserPage::OpenInNewTab(const std::string& url) { cw_page_open(url.c_str(
 double BrowserPage::Now() { return cw_page_now(); }
 
 void BrowserPage::FrameDrawn(double milliseconds) { cw_page_frame_drawn(milliseconds); }
+
+void BrowserPage::SceneShown(const std::string& scene) { cw_page_scene_shown(scene.c_str()); }
 
 }  // namespace Engine

@@ -44,8 +44,11 @@ public:
 
     // Milliseconds since the page started loading (performance.now()).
     static double Now();
-    // Tells the page that a frame was drawn (its first one ends the loading screen).
+    // Tells the page that a frame was drawn, with the milliseconds its work took
+    // (its first one ends the loading screen).
     static void FrameDrawn(double milliseconds);
+    // Tells the page that the first frame of a scene was drawn.
+    static void SceneShown(const std::string& scene);
 };
 
 }  // namespace Engine

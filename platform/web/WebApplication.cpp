@@ -57,7 +57,6 @@ WebApplication::~WebApplication() {
     _input.reset();
     _display.reset();
     PlayerPrefs::Install(std::move(_previousStore));
-    MainThread::SetWakeHandler({});
     SDL_Quit();
 }
 
@@ -81,9 +80,6 @@ bool WebApplication::Start(int firstScene) {
         Log::Error(std::string("WebApplication. SDL_Init failed: ") + SDL_GetError());
         return false;
     }
-    // Posts (web answers) wake the idle loop at its next animation frame.
-    MainThread::SetWakeHandler([this] { _posted = true; });
-
     const std::filesystem::path dataDir = PlayerDataFolder::Prepare(_info.GameName);
     const bool stored = BrowserPage::IsStorageAvailable();
     std::unique_ptr<IPreferenceStore> store;
@@ -106,7 +102,6 @@ bool WebApplication::Start(int firstScene) {
     _input = std::make_unique<SdlInputTracker>(Input::State());
     UiFrame::Reset();
     ApplicationControl::Reset();
-    if (auto mixer = SdlMixerAudioDevice::Open("/assets")) Audio::Install(std::move(mixer));
     SDL_StartTextInput();
     Url::Install(std::make_unique<BrowserUrlOpener>());
     // A page cannot send itself to the background; the back key on the menu does nothing here.
@@ -161,10 +156,20 @@ void WebApplication::HandleEvent(const SDL_Event& event) {
 }
 
 bool WebApplication::IsIdle(double now) const {
-    if (_idleFrames < 2 || _inputThisFrame || _forceRedraw || _posted) return false;
+    if (_idleFrames < 2 || _inputThisFrame || _forceRedraw || _input->IsAnimating()) return false;
+    if (MainThread::HasPending() || SceneManager::HasPendingLoad()) return false;
     auto due = TaskScheduler::NextDueTime();
     if (_wakeAt) due = due ? std::min(*due, *_wakeAt) : *_wakeAt;
     return !due || *due > now;
+}
+
+// Whole frames: the page's WebGL back buffer is not kept from one frame to the
+// next, and painting only the changed regions into a canvas texture of the
+// painter's (as a desktop window does) made a typed letter's frames about
+// eight times slower in Chromium (18 ms against 2 ms of work a frame).
+void WebApplication::Paint() {
+    _painter->Execute(_list);
+    _display->Present();
 }
 
 void WebApplication::RunFrame() {
@@ -173,7 +178,6 @@ void WebApplication::RunFrame() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const double now = Seconds();
     if (IsIdle(now)) return;
-    _posted = false;
 
     const double workStart = BrowserPage::Now();
     const float delta = static_cast<float>(_framesRun == 0 ? FrameSeconds : now - _lastTime);
@@ -189,11 +193,21 @@ void WebApplication::RunFrame() {
     const std::uint64_t hash = _list.Hash();
     const bool changed = _forceRedraw || hash != _lastHash;
     if (changed) {
-        _painter->Execute(_list);
-        _display->Present();
+        Paint();
+        ++_framesDrawn;
         _lastHash = hash;
         _forceRedraw = false;
         BrowserPage::FrameDrawn(BrowserPage::Now() - workStart);
+        const std::string& scene = SceneManager::GetActiveScene().Name();
+        if (scene != _lastDrawnScene) {
+            _lastDrawnScene = scene;
+            BrowserPage::SceneShown(scene);
+        }
+    }
+    // After the first picture: opening the sound does not hold it back.
+    if (_audioPending && _framesDrawn > 0) {
+        _audioPending = false;
+        if (auto mixer = SdlMixerAudioDevice::Open("/assets")) Audio::Install(std::move(mixer));
     }
     _wakeAt = FrameRequests::TakeWakeTime();
     const bool busy = input || changed || FrameRequests::TakeRequest() || _input->IsAnimating();

@@ -5,11 +5,13 @@
 // animation frame (requestAnimationFrame, emscripten_set_main_loop). Each frame
 // is the desktop's: SDL events (the canvas's touches, mouse and keys) become
 // input, the UI frame begins, the frame driver ticks, the scene is drawn into a
-// draw list, and the list is painted only when it differs from the last one.
+// draw list, and the list is painted, whole, only when it differs from the
+// last one.
 //
 // An animation frame with nothing to do (no input, no frame request, no
-// gesture, no post and no timer or task due, for two frames running) runs no
-// frame at all, as the desktop loop sleeps then.
+// gesture, no post, no scene load and nothing due: timer, task or asked-for
+// wake time, for two frames running) runs no frame at all, as the desktop loop
+// sleeps then. The sound opens after the first drawn frame.
 //
 // The page's side (web/pre.js) has mounted the data folder's storage and
 // loaded it before main runs.
@@ -55,6 +57,7 @@ private:
     static void AnimationFrame(void* self);
     void RunFrame();
     bool IsIdle(double now) const;
+    void Paint();
     void HandleEvent(const SDL_Event& event);
     void SetPaused(bool paused);
     double Seconds() const;
@@ -69,9 +72,11 @@ private:
     std::uint64_t _lastHash = 0;
     bool _forceRedraw = true;
     bool _inputThisFrame = false;
-    bool _posted = false;
+    bool _audioPending = true;
+    std::optional<double> _wakeAt;
     int _idleFrames = 0;
-    std::optional<double> _wakeAt;  // a frame asked for at that time (FrameRequests::RequestFrameAt)
+    std::uint64_t _framesDrawn = 0;
+    std::string _lastDrawnScene;
     std::uint64_t _framesRun = 0;
     double _startMilliseconds = 0.0;
     double _lastTime = 0.0;

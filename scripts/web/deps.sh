@@ -18,8 +18,11 @@ CACHE="${CW_WEB_CACHE:-$HOME/.cache/crosswords-web}"
 PREFIX="$CACHE/prefix"
 JOBS="${CW_WEB_JOBS:-5}"
 
-# The Debian packages the web build needs on the build machine itself.
-WEB_HOST_PACKAGES=(emscripten cmake make dpkg-dev tcl python3 chromium chromium-driver)
+# The Debian packages the web build needs on the build machine itself: the
+# compiler, the source package tools, SQLite's amalgamation tool (tcl), the
+# fonts the pages bundle, and the browser the test drives.
+WEB_HOST_PACKAGES=(emscripten cmake make dpkg-dev tcl python3 nlohmann-json3-dev
+  fonts-dejavu-core fonts-inter fonts-comic-neue chromium chromium-driver)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"
@@ -43,8 +46,8 @@ web_install_host_packages() {
 }
 
 # apt-get source needs deb-src entries: adds them to the main archive's entries
-# of the deb822 source lists (the security archive serves no sources here, and
-# the main archive's versions are the ones Debian released).
+# of the deb822 source lists, not to the security archive's (not every mirror
+# of it carries sources; the main archive's are the released versions).
 web_enable_deb_src() {
   if apt-get source --print-uris libsdl2 >/dev/null 2>&1; then return 0; fi
   echo "web.sh: enabling Debian's source package entries (deb-src) of the main archive"
@@ -174,8 +177,6 @@ build_sqlite() {
 
 build_json() {
   # Header-only, and the same release the desktop build uses (nlohmann-json3-dev).
-  dpkg-query -W -f='${Status}' nlohmann-json3-dev 2>/dev/null | grep -q "install ok installed" ||
-    as_root apt-get install -y -qq --no-install-recommends nlohmann-json3-dev
   mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
   cp -r /usr/include/nlohmann "$PREFIX/include/"
   cp -r /usr/share/cmake/nlohmann_json "$PREFIX/share/cmake/"
@@ -191,5 +192,6 @@ web_build_deps() {
     web_done "$package" || web_timed "$package" "build_$package"
   done
   touch "$CACHE/stamps/all"
-  echo "web.sh: the web libraries are in $PREFIX (build times: $CACHE/build-times.txt)"
+  echo "web.sh: the web libraries are in $PREFIX; seconds each took to build:"
+  sed 's/^/  /' "$CACHE/build-times.txt"
 }

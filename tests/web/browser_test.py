@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The browser build on a phone-sized headless Chromium.
 
-For each game page served from SITE: the menu shows, taps reach Play and a
-difficulty, letters tapped on the game's keyboard appear in the grid, after
-a reload the same letters are back, two fingers zoom the grid, and with the
-network gone the page opens from its service worker. A page whose browser offers no
-IndexedDB still starts and shows the "cannot save" notice. A screenshot of
-each step goes to SHOTS; the start-up and frame figures are printed.
+For each game page served from SITE: the menu shows (and, left alone, draws
+no frame), taps reach Play and a difficulty, letters tapped on the game's
+keyboard and typed on a physical keyboard appear in the grid, after a reload
+the same letters are back, two fingers zoom the grid, the game follows the
+phone to landscape, and with the network gone the page opens from its service
+worker. A page whose browser offers no IndexedDB still starts and shows the
+"cannot save" notice; a German browser in its dark look with a notch gets
+German, the dark look and a layout clear of the notch. A screenshot of each
+step goes to SHOTS; the start-up and frame figures are printed.
 
 Chromium is driven through Debian's chromedriver (WebDriver over HTTP, with
 its pass-through to the DevTools protocol for touches), with the standard
@@ -71,8 +74,14 @@ class Browser:
             "mobileEmulation": {"deviceMetrics": {"width": WIDTH, "height": HEIGHT, "pixelRatio": RATIO, "touch": True},
                                 "userAgent": MOBILE_AGENT},
         }
-        answer = self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
-            "goog:chromeOptions": options, "goog:loggingPrefs": {"browser": "ALL"}}}})
+        try:
+            answer = self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
+                "goog:chromeOptions": options, "goog:loggingPrefs": {"browser": "ALL"}}}})
+        except Failure:
+            self.driver.terminate()
+            self.driver.wait(timeout=10)
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
         self.session = answer["value"]["sessionId"]
 
     def _call(self, method, path, body=None):
@@ -111,6 +120,19 @@ class Browser:
         self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
         time.sleep(0.05)
         self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def turn(self, width, height):
+        """The phone turned: the viewport becomes width x height CSS pixels."""
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": RATIO, "mobile": True,
+            "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
+                                  "angle": 0 if height > width else 90}})
+
+    def press(self, letter):
+        """A letter typed on a physical keyboard."""
+        key = {"key": letter.lower(), "code": "Key" + letter.upper(), "windowsVirtualKeyCode": ord(letter.upper())}
+        self.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "text": letter.lower(), **key})
+        self.cdp("Input.dispatchKeyEvent", {"type": "keyUp", **key})
 
     def pinch(self, x, y, start, end, steps=12):
         """Two fingers around CSS pixel (x, y), from `start` to `end` pixels apart."""
@@ -236,7 +258,15 @@ def run_game(game, site, shots, report):
     try:
         open_game(browser, page, url)
         first_frame = browser.js("return Module.crosswords.firstFrameAt;")
+        runtime_ready = browser.js("return Module.crosswords.runtimeReadyAt;")
+        menu_shown = browser.js("return Module.crosswords.sceneShownAt['Main'] || 0;")
         shot("1-menu")
+        # Nothing moves on the menu: the animation frames come, nothing is drawn.
+        drawn = browser.js("return Module.crosswords.framesDrawn;")
+        time.sleep(2)
+        idle = browser.js("return Module.crosswords.framesDrawn;") - drawn
+        if idle:
+            raise Failure(f"the idle menu drew {idle} frames in 2 s")
 
         play_easy(page)
         shot("2-difficulty")
@@ -248,11 +278,13 @@ def run_game(game, site, shots, report):
             raise Failure("the puzzle shows no letter cells")
 
         drawn_before = browser.js("return Module.crosswords.frameWork.length;")
+        # Two letters tapped on the game's keyboard, one on a physical keyboard.
         typed = "CAT"
         started = time.time()
-        for letter in typed:
+        for letter in typed[:2]:
             page.tap("/Key" + letter)
             time.sleep(0.25)
+        browser.press(typed[2])
         typing_seconds = time.time() - started
         page.settle()
         after = page.letters()
@@ -285,6 +317,15 @@ def run_game(game, site, shots, report):
             raise Failure(f"a pinch left the grid {field['width']:.0f} -> {zoomed['width']:.0f} pixels wide")
         shot("6-pinched")
 
+        # Turned to landscape: the page's new size reaches the game, which lays out for it.
+        browser.turn(HEIGHT, WIDTH)
+        page.settle(1.0)
+        canvas = page.wait_for("GameplayCanvas")["rect"]
+        if (round(canvas["width"]), round(canvas["height"])) != (HEIGHT * RATIO, WIDTH * RATIO):
+            raise Failure(f"turned to landscape, the game still draws {canvas['width']}x{canvas['height']}")
+        shot("7-landscape")
+        browser.turn(WIDTH, HEIGHT)
+
         # Offline, the service worker's copy opens the page.
         wait_until(browser, "return !!(navigator.serviceWorker && navigator.serviceWorker.controller);",
                    what="the service worker taking the page")
@@ -296,10 +337,12 @@ def run_game(game, site, shots, report):
                    what="the first frame offline")
         page.wait_for("/MenuView/Content/Buttons/PlayButton")
         page.settle()
-        shot("7-offline")
+        shot("8-offline")
 
         report[game] = {
+            "runtime_ready_ms": round(runtime_ready),
             "first_frame_ms": round(first_frame),
+            "menu_frame_ms": round(menu_shown),
             "typing_frames": len(work),
             "typing_frame_work_ms_median": round(statistics.median(work), 2) if work else None,
             "typing_frame_work_ms_max": round(max(work), 2) if work else None,
@@ -323,7 +366,7 @@ def run_refused_storage(game, site, shots):
                     {"source": "Object.defineProperty(window, 'indexedDB', {value: undefined});"})
         open_game(browser, page, f"{site}/{game}/")
         page.wait_for("StoreNoticeCanvas/Content", seconds=10)
-        browser.screenshot(os.path.join(shots, f"{game}-8-no-storage.png"))
+        browser.screenshot(os.path.join(shots, f"{game}-9-no-storage.png"))
     except Failure:
         for line in console_lines(browser)[-30:]:
             print("  console:", line, file=sys.stderr)
@@ -349,7 +392,7 @@ def run_device_settings(game, site, shots):
         page.wait_for("NewVersionPopupView/Content/Card/DisableDarkModeState")
         page.tap("NewVersionPopupView/Content/Card/CloseButton")
         page.settle()
-        browser.screenshot(os.path.join(shots, f"{game}-9-dark-german-notch.png"))
+        browser.screenshot(os.path.join(shots, f"{game}-10-dark-german-notch.png"))
         play_easy(page)
         open_easy(page)
         header = page.wait_for("GameplayView/Content/SafeArea/Header")["rect"]
@@ -360,7 +403,7 @@ def run_device_settings(game, site, shots):
         if header["y"] < top * RATIO - 1 or keyboard > (HEIGHT - bottom) * RATIO + 1:
             raise Failure(f"the gameplay screen reaches into the notch or the home bar strip: header at "
                           f"{header['y']:.0f}, keys down to {keyboard:.0f} of {HEIGHT * RATIO} pixels")
-        browser.screenshot(os.path.join(shots, f"{game}-10-dark-german-notch-puzzle.png"))
+        browser.screenshot(os.path.join(shots, f"{game}-11-dark-german-notch-puzzle.png"))
     except Failure:
         for line in console_lines(browser)[-30:]:
             print("  console:", line, file=sys.stderr)
@@ -382,7 +425,7 @@ def main():
     for game in games:
         try:
             run_game(game, options.site, options.shots, report)
-            print(f"{game}: menu, Play, Easy, typed letters, the reload, a pinch and offline: passed")
+            print(f"{game}: menu, Play, Easy, typed letters, the reload, a pinch, landscape and offline: passed")
         except Failure as failure:
             failed = True
             print(f"{game}: FAILED: {failure}", file=sys.stderr)
