@@ -18,7 +18,7 @@
 
 set(CW_PACKAGE_NAME crosswords-games)
 set(CW_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
-set(CW_ICON_SIZES 16 24 32 48 64 128 256)
+set(CW_ICON_SIZES 16 24 32 48 64 128 192 256 512)
 
 # A build with shared layers installs them beside the games' private folder.
 if(CW_SHARED_LAYERS)

@@ -80,7 +80,7 @@ set(CW_WEB_FONTS
   truetype/dejavu/DejaVuSans.ttf opentype/inter/Inter-Light.otf opentype/inter/Inter-SemiBold.otf
   opentype/comic-neue/ComicNeue-Regular.otf opentype/comic-neue/ComicNeue-Bold.otf)
 set(CW_WEB_ASSET_FOLDERS localization otherapps previews puzzles sounds styles)
-set(CW_WEB_ICON_SIZES 128 256)
+set(CW_WEB_ICON_SIZES 128 192 256 512)
 
 foreach(game ${CW_GAMES})
   set(id ${CW_APP_ID_${game}})

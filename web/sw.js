@@ -4,7 +4,7 @@
 // cache when the network fails.
 const CACHE = "@CW_WEB_GAME@-@CW_WEB_VERSION@";
 const FILES = ["./", "index.html", "index.js", "index.wasm", "index.data", "manifest.webmanifest",
-               "icon-128.png", "icon-256.png"];
+               "icon-128.png", "icon-192.png", "icon-256.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         return cli.exit(failure) == 0 ? 0 : 2;
     }
 
-    constexpr std::array<int, 7> Sizes{16, 24, 32, 48, 64, 128, 256};
+    constexpr std::array<int, 9> Sizes{16, 24, 32, 48, 64, 128, 192, 256, 512};
     for (const IconDesign& design : IconDesign::Games()) {
         const IconPainter painter(design);
         for (int size : Sizes) {
