@@ -317,13 +317,15 @@ int CmdShow(const Paths& paths, bool german, Difficulty level, std::uint64_t see
 // were found, their shape and the time per puzzle: the figures to tune a
 // profile's crossed-share aims and fill budget by.
 int CmdTrial(const Paths& paths, bool german, Difficulty level, int seeds, const std::vector<double>& aims,
-             long long budget, int patternsPerSeed, int maxLength) {
+             long long budget, int patternsPerSeed, int maxLength, int width, int height) {
     Lexicon lexicon = Lexicon::Load(paths.Lexicon(german));
     auto profile = DifficultyProfile::For(level, german);
     if (!aims.empty()) profile.CrossedAims = aims;
     if (budget > 0) profile.FillBudget = budget;
     if (patternsPerSeed > 0) profile.MaxPatterns = patternsPerSeed;
     if (maxLength > 0) profile.MaxLength = maxLength;
+    if (width > 0) profile.Width = width;
+    if (height > 0) profile.Height = height;
     PuzzleGenerator gen(lexicon, profile);
     std::vector<double> seconds, crossed;
     long long patterns = 0, filled = 0, missed = 0;
@@ -423,6 +425,7 @@ int main(int argc, char** argv) {
     long long budget = 0;
     int patternsPerSeed = 0;
     int maxLength = 0;
+    int width = 0, height = 0;
     auto* trial = app.add_subcommand("trial", "build puzzles from several seeds with a fresh pool, print the fill rate");
     trial->add_option("--lang", showLang, "en or de")->check(CLI::IsMember({"en", "de"}))->capture_default_str();
     trial->add_option("--difficulty", level, "Easy, Normal or Difficult")
@@ -433,6 +436,8 @@ int main(int argc, char** argv) {
     trial->add_option("--budget", budget, "fill steps per pattern (default: the profile's)");
     trial->add_option("--patterns", patternsPerSeed, "patterns per seed (default: the profile's)");
     trial->add_option("--max-length", maxLength, "longest answer slot (default: the profile's)");
+    trial->add_option("--width", width, "grid columns (default: the profile's)");
+    trial->add_option("--height", height, "grid rows (default: the profile's)");
 
     CLI11_PARSE(app, argc, argv);
     paths.Root = root;
@@ -445,7 +450,7 @@ int main(int argc, char** argv) {
         if (*sample) return CmdSample(file.empty() ? paths.Pool(false) : fs::path(file), n, sampleSeed, perDifficulty);
         if (*trial)
             return CmdTrial(paths, showLang == "de", Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal),
-                            seeds, aims, budget, patternsPerSeed, maxLength);
+                            seeds, aims, budget, patternsPerSeed, maxLength, width, height);
         if (*show)
             return CmdShow(paths, showLang == "de",
                            Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal), showSeed);
