@@ -159,7 +159,7 @@ std::unordered_set<std::string> ReadWordList(const fs::path& path, bool lowerCas
     return words;
 }
 
-int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_t seed, int threads,
+int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>& counts, std::uint64_t seed, int threads,
             const std::vector<int>& attempts, fs::path outDir) {
     if (outDir.empty()) outDir = paths.Pools();
     int status = 0;
@@ -174,10 +174,11 @@ int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_
             auto profile = DifficultyProfile::For(level, german);
             PoolBuilder builder(lexicon, profile);
             PoolBuilder::Options o;
+            const auto nth = static_cast<std::size_t>(&level - kLevels);
+            const int count = counts[std::min(nth, counts.size() - 1)];
             o.Count = count;
             o.Seed = seed + (german ? 1000 : 0);
             o.Threads = threads;
-            const auto nth = static_cast<std::size_t>(&level - kLevels);
             o.MaxAttempts = attempts[std::min(nth, attempts.size() - 1)] * count;
             std::string label = (german ? "de " : "en ") + Engine::EnumToString(level);
             o.Progress = [&](int done, int total) { ProgressBar(label, done, total); };
@@ -377,13 +378,15 @@ int main(int argc, char** argv) {
     app.add_option("--dict-dir", dict, "folder of the word lists (american-english, ngerman)")->capture_default_str();
 
     std::string lang = "both";
-    int count = 150;
+    std::vector<int> count{150};
     std::uint64_t seed = 20240601;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string out;
     auto* pool = app.add_subcommand("pool", "build the pools from the lexicons and write them");
     pool->add_option("--lang", lang, "en, de or both")->check(CLI::IsMember({"en", "de", "both"}))->capture_default_str();
-    pool->add_option("--count", count, "puzzles per difficulty")->capture_default_str();
+    pool->add_option("--count", count, "puzzles per difficulty: one number, or one per difficulty")
+        ->capture_default_str()
+        ->expected(1, 3);
     pool->add_option("--seed", seed, "pool seed")->capture_default_str();
     pool->add_option("--threads", threads, "worker threads")->capture_default_str();
     std::vector<int> attempts{8};
