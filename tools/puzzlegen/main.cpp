@@ -72,7 +72,7 @@ void ProgressBar(const std::string& label, int done, int total) {
 bool IsGermanPool(const fs::path& path) { return path.filename().string().find("german") != std::string::npos; }
 
 // Shape and vocabulary figures of the records of one difficulty.
-void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, const Lexicon* lexicon) {
+void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, const Lexicon* lexicon, bool german) {
     std::vector<double> clue, crossed, mean, two, three;
     int faults = 0, answers = 0, twoClueCells = 0, clueCells = 0;
     std::map<std::string, int> uses;
@@ -82,7 +82,7 @@ void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, c
     for (const auto& r : records) {
         if (r.Difficulty != level) continue;
         ++count;
-        auto profile = DifficultyProfile::For(level, false);
+        auto profile = DifficultyProfile::For(level, german);
         auto rep = PuzzleChecker::Check(r, &profile);
         faults += static_cast<int>(rep.Faults.size());
         clue.push_back(rep.ClueShare());
@@ -199,7 +199,7 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
         std::printf("wrote %s: %zu records, the game's loader accepts %zu (%d refused)\n", path.string().c_str(),
                     records.size(), loaded.size(), faults);
         if (faults) status = 1;
-        for (Difficulty level : kLevels) PrintFigures(loaded, level, &lexicon);
+        for (Difficulty level : kLevels) PrintFigures(loaded, level, &lexicon, german);
         PrintPoolFigures(loaded);
     }
     return status;
@@ -210,7 +210,7 @@ int CmdFigures(const Paths& paths, const fs::path& file) {
     int faults = LoadCheck(file, &records);
     Lexicon lexicon = Lexicon::Load(paths.Lexicon(IsGermanPool(file)));
     std::printf("%s: %zu records accepted, %d refused\n", file.string().c_str(), records.size(), faults);
-    for (Difficulty level : kLevels) PrintFigures(records, level, &lexicon);
+    for (Difficulty level : kLevels) PrintFigures(records, level, &lexicon, IsGermanPool(file));
     PrintPoolFigures(records);
     return faults ? 1 : 0;
 }
