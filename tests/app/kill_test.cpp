@@ -192,10 +192,12 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
     }
     ASSERT_TRUE(field);
 
-    // The cells of the first clue's word, typed over in turn with a letter sequence.
-    auto* clue = dynamic_cast<QuestionCell*>(Puzzle->Cells[1][1]);
-    ASSERT_NE(clue, nullptr);
-    const Word* word = clue->Questions.front()->Word;
+    // The cells of the first word of an odd length, typed over in turn with a
+    // sequence of four letters: with an odd length no record comes back.
+    const Word* word = nullptr;
+    for (const auto& question : Puzzle->Questions)
+        if (!word && question->Word->Letters.size() % 2 == 1) word = question->Word;
+    ASSERT_NE(word, nullptr);
     const auto letterCells = Puzzle->GetLetterCells();
     std::vector<std::size_t> indexes;
     std::vector<std::pair<int, int>> positions;

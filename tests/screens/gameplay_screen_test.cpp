@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CrosswordsManager.h"
 #include "field/keyboard/Keyboard.h"
 #include "look/LayoutData.h"
 #include "model/LetterCellState.h"
@@ -55,8 +56,9 @@ TEST_P(BothGames, StartsOnTheGameplayScreenWithTheCurrentCrossword) {
     EXPECT_FALSE(Shown(HelpContent));
     EXPECT_FALSE(Shown(Discard));
     EXPECT_TRUE(Injector().Get<Crosswords::LayoutData>()->FieldBannerPlaceholder->GetGameObject()->ActiveSelf());
+    const auto total = Injector().Get<Assets::Scripts::Managers::CrosswordsManager>()->GetTotalCrosswords(Difficulty::Easy);
     EXPECT_EQ(Find(GameplaySafeArea + "/Header/Title")->GetComponent<Engine::Text>()->GetText(),
-              "Easy \xC2\xB7 1 / 160");
+              "Easy \xC2\xB7 1 / " + std::to_string(total));
     // The menu, the difficulty selection, the history screen, (in ZorvikCrosswords the solved
     // view,) the options lie under the controller; the gameplay view comes last.
     auto* controller = Engine::FindObjectOfType<Assets::Scripts::Views::ViewsController>();
@@ -253,17 +255,17 @@ TEST_F(GameplayScreenTest, AConfirmedSkipAnnouncesTheSkippedCrosswordAndOpensThe
 TEST_F(GameplayScreenTest, SkippingTheLastCrosswordOfTheDifficultyLeavesTheScreen) {
     Assets::Scripts::NumberProgress stored;
     stored.Id = "English";
-    stored.NormalNumber = 160;
+    stored.NormalNumber = 150;
     stored.Save();
     Open(TargetGame::LumethCrosswords, Difficulty::Normal);
-    ASSERT_EQ(Open()->Id, "Normal160");
+    ASSERT_EQ(Open()->Id, "Normal150");
     Journal journal;
     Tap(HelpButton);
     Tap(HintPanel + "/NextCrosswordButton");
     Tap(Discard + "/Card/ConfirmButton");
     EXPECT_EQ(journal.Take(),
-              (std::vector<std::string>{"NextCrosswordAsked", "CrosswordSkipped Normal 160", "CrosswordClosed"}));
-    EXPECT_EQ(GameState::Instance().GetCrosswordNumber(Difficulty::Normal), 161);
+              (std::vector<std::string>{"NextCrosswordAsked", "CrosswordSkipped Normal 150", "CrosswordClosed"}));
+    EXPECT_EQ(GameState::Instance().GetCrosswordNumber(Difficulty::Normal), 151);
     EXPECT_EQ(Open(), nullptr);
     EXPECT_FALSE(Shown(GameplayContent));
     EXPECT_TRUE(Shown(DifficultyContent));

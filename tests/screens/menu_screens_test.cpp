@@ -172,15 +172,15 @@ TEST_F(LumethPanelBackgrounds, OneTwoOrThreeDigits) {
         int Background;
     };
     OpenAtMenu(TargetGame::LumethCrosswords);
-    const std::int32_t total = Catalogue().GetTotalCrosswords(Difficulty::Easy);
+    const std::int32_t total = Catalogue().GetTotalCrosswords(Difficulty::Normal);
     ASSERT_GE(total, 100);
     for (Case c : {Case{9, 0}, {10, 1}, {99, 1}, {100, 2}}) {
         SCOPED_TRACE(c.Left);
-        GameState::Instance().NumberProgress().EasyNumber = total - c.Left + 1;
+        GameState::Instance().NumberProgress().NormalNumber = total - c.Left + 1;
         Tap(MenuContent + "/Buttons/PlayButton");
-        EXPECT_EQ(TextAt(LevelsContent + "/EasyPanel/Number/NumberText"), std::to_string(c.Left));
+        EXPECT_EQ(TextAt(LevelsContent + "/NormalPanel/Number/NumberText"), std::to_string(c.Left));
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Shown(LevelsContent + "/EasyPanel/Number/NumberBG" + std::to_string(i + 1)), i == c.Background) << i;
+            EXPECT_EQ(Shown(LevelsContent + "/NormalPanel/Number/NumberBG" + std::to_string(i + 1)), i == c.Background) << i;
         Key(KeyCode::Escape);
     }
 }

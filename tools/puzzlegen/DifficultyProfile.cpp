@@ -30,6 +30,9 @@ DifficultyProfile DifficultyProfile::For(Assets::Scripts::Difficulty level, bool
         break;
     }
     if (german) p.MaxThreeLetterRuns = 6;
+    // German has few short easy words: a tenth column lets dense Easy grids
+    // lean on the longer ones (nine columns filled dense in almost no trial).
+    if (german && level == Difficulty::Easy) p.Width = 10;
     if (german && level == Difficulty::Normal) p.BandCost[5] = 3.0;
     return p;
 }

@@ -72,7 +72,7 @@ void ProgressBar(const std::string& label, int done, int total) {
 bool IsGermanPool(const fs::path& path) { return path.filename().string().find("german") != std::string::npos; }
 
 // Shape and vocabulary figures of the records of one difficulty.
-void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, const Lexicon* lexicon) {
+void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, const Lexicon* lexicon, bool german) {
     std::vector<double> clue, crossed, mean, two, three;
     int faults = 0, answers = 0, twoClueCells = 0, clueCells = 0;
     std::map<std::string, int> uses;
@@ -82,7 +82,7 @@ void PrintFigures(const std::vector<CrosswordData>& records, Difficulty level, c
     for (const auto& r : records) {
         if (r.Difficulty != level) continue;
         ++count;
-        auto profile = DifficultyProfile::For(level, false);
+        auto profile = DifficultyProfile::For(level, german);
         auto rep = PuzzleChecker::Check(r, &profile);
         faults += static_cast<int>(rep.Faults.size());
         clue.push_back(rep.ClueShare());
@@ -159,7 +159,7 @@ std::unordered_set<std::string> ReadWordList(const fs::path& path, bool lowerCas
     return words;
 }
 
-int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_t seed, int threads,
+int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>& counts, std::uint64_t seed, int threads,
             const std::vector<int>& attempts, fs::path outDir) {
     if (outDir.empty()) outDir = paths.Pools();
     int status = 0;
@@ -174,10 +174,11 @@ int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_
             auto profile = DifficultyProfile::For(level, german);
             PoolBuilder builder(lexicon, profile);
             PoolBuilder::Options o;
+            const auto nth = static_cast<std::size_t>(&level - kLevels);
+            const int count = counts[std::min(nth, counts.size() - 1)];
             o.Count = count;
             o.Seed = seed + (german ? 1000 : 0);
             o.Threads = threads;
-            const auto nth = static_cast<std::size_t>(&level - kLevels);
             o.MaxAttempts = attempts[std::min(nth, attempts.size() - 1)] * count;
             std::string label = (german ? "de " : "en ") + Engine::EnumToString(level);
             o.Progress = [&](int done, int total) { ProgressBar(label, done, total); };
@@ -198,7 +199,7 @@ int CmdPool(const Paths& paths, const std::string& lang, int count, std::uint64_
         std::printf("wrote %s: %zu records, the game's loader accepts %zu (%d refused)\n", path.string().c_str(),
                     records.size(), loaded.size(), faults);
         if (faults) status = 1;
-        for (Difficulty level : kLevels) PrintFigures(loaded, level, &lexicon);
+        for (Difficulty level : kLevels) PrintFigures(loaded, level, &lexicon, german);
         PrintPoolFigures(loaded);
     }
     return status;
@@ -209,7 +210,7 @@ int CmdFigures(const Paths& paths, const fs::path& file) {
     int faults = LoadCheck(file, &records);
     Lexicon lexicon = Lexicon::Load(paths.Lexicon(IsGermanPool(file)));
     std::printf("%s: %zu records accepted, %d refused\n", file.string().c_str(), records.size(), faults);
-    for (Difficulty level : kLevels) PrintFigures(records, level, &lexicon);
+    for (Difficulty level : kLevels) PrintFigures(records, level, &lexicon, IsGermanPool(file));
     PrintPoolFigures(records);
     return faults ? 1 : 0;
 }
@@ -317,13 +318,15 @@ int CmdShow(const Paths& paths, bool german, Difficulty level, std::uint64_t see
 // were found, their shape and the time per puzzle: the figures to tune a
 // profile's crossed-share aims and fill budget by.
 int CmdTrial(const Paths& paths, bool german, Difficulty level, int seeds, const std::vector<double>& aims,
-             long long budget, int patternsPerSeed, int maxLength) {
+             long long budget, int patternsPerSeed, int maxLength, int width, int height) {
     Lexicon lexicon = Lexicon::Load(paths.Lexicon(german));
     auto profile = DifficultyProfile::For(level, german);
     if (!aims.empty()) profile.CrossedAims = aims;
     if (budget > 0) profile.FillBudget = budget;
     if (patternsPerSeed > 0) profile.MaxPatterns = patternsPerSeed;
     if (maxLength > 0) profile.MaxLength = maxLength;
+    if (width > 0) profile.Width = width;
+    if (height > 0) profile.Height = height;
     PuzzleGenerator gen(lexicon, profile);
     std::vector<double> seconds, crossed;
     long long patterns = 0, filled = 0, missed = 0;
@@ -375,13 +378,15 @@ int main(int argc, char** argv) {
     app.add_option("--dict-dir", dict, "folder of the word lists (american-english, ngerman)")->capture_default_str();
 
     std::string lang = "both";
-    int count = 150;
+    std::vector<int> count{150};
     std::uint64_t seed = 20240601;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string out;
     auto* pool = app.add_subcommand("pool", "build the pools from the lexicons and write them");
     pool->add_option("--lang", lang, "en, de or both")->check(CLI::IsMember({"en", "de", "both"}))->capture_default_str();
-    pool->add_option("--count", count, "puzzles per difficulty")->capture_default_str();
+    pool->add_option("--count", count, "puzzles per difficulty: one number, or one per difficulty")
+        ->capture_default_str()
+        ->expected(1, 3);
     pool->add_option("--seed", seed, "pool seed")->capture_default_str();
     pool->add_option("--threads", threads, "worker threads")->capture_default_str();
     std::vector<int> attempts{8};
@@ -423,6 +428,7 @@ int main(int argc, char** argv) {
     long long budget = 0;
     int patternsPerSeed = 0;
     int maxLength = 0;
+    int width = 0, height = 0;
     auto* trial = app.add_subcommand("trial", "build puzzles from several seeds with a fresh pool, print the fill rate");
     trial->add_option("--lang", showLang, "en or de")->check(CLI::IsMember({"en", "de"}))->capture_default_str();
     trial->add_option("--difficulty", level, "Easy, Normal or Difficult")
@@ -433,6 +439,8 @@ int main(int argc, char** argv) {
     trial->add_option("--budget", budget, "fill steps per pattern (default: the profile's)");
     trial->add_option("--patterns", patternsPerSeed, "patterns per seed (default: the profile's)");
     trial->add_option("--max-length", maxLength, "longest answer slot (default: the profile's)");
+    trial->add_option("--width", width, "grid columns (default: the profile's)");
+    trial->add_option("--height", height, "grid rows (default: the profile's)");
 
     CLI11_PARSE(app, argc, argv);
     paths.Root = root;
@@ -445,7 +453,7 @@ int main(int argc, char** argv) {
         if (*sample) return CmdSample(file.empty() ? paths.Pool(false) : fs::path(file), n, sampleSeed, perDifficulty);
         if (*trial)
             return CmdTrial(paths, showLang == "de", Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal),
-                            seeds, aims, budget, patternsPerSeed, maxLength);
+                            seeds, aims, budget, patternsPerSeed, maxLength, width, height);
         if (*show)
             return CmdShow(paths, showLang == "de",
                            Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal), showSeed);
