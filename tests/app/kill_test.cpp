@@ -193,7 +193,9 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
     ASSERT_TRUE(field);
 
     // The cells of the first word of an odd length, typed over in turn with a
-    // sequence of four letters: with an odd length no record comes back.
+    // sequence of four letters: with an odd length a record comes back only
+    // after several passes over the word, so records are told apart by their
+    // order (each is looked for from the last one seen on).
     const Word* word = nullptr;
     for (const auto& question : Puzzle->Questions)
         if (!word && question->Word->Letters.size() % 2 == 1) word = question->Word;
@@ -307,7 +309,8 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithEveryCommittedLetter) {
             ASSERT_TRUE(store.IsPersistent());
             ASSERT_FALSE(store.MovedAsideTo());
             const std::string after = store.GetString(LettersKey);
-            const int step = after.empty() && before.empty() ? 0 : stepOf(states, after, 0);
+            const int step =
+                after.empty() && before.empty() ? 0 : stepOf(states, after, static_cast<std::size_t>(seen));
             ASSERT_GE(step, seen) << "committed \"" << states[static_cast<std::size_t>(seen)] << "\", found \"" << after
                                   << "\"";
         }
