@@ -118,8 +118,9 @@ TEST_F(SceneRendererTest, ChangesBetweenFramesAreDrawn) {
     image(hidden, 0.3f);
     hidden->SetActive(false);
     auto reds = [&] {
+        const DrawList list = Render();
         std::vector<float> out;
-        for (const DrawCommand* c : Of(Render(), DrawOp::Rect)) out.push_back(c->Tint.r);
+        for (const DrawCommand* c : Of(list, DrawOp::Rect)) out.push_back(c->Tint.r);
         return out;
     };
     ASSERT_EQ(reds(), (std::vector<float>{0.1f, 0.2f}));
