@@ -80,7 +80,8 @@ public:
     std::function<void()> FinishAction;
 
 protected:
-    TweenBase() = default;
+    // Tweens come and go with every move and fade; no hierarchy list looks for them.
+    TweenBase() { LeaveOutOfHierarchyVersion(); }
     TweenBase(const TweenBase&) = default;
 
     virtual void OnStart() {}

@@ -4,11 +4,14 @@
 
 #include "platform/core/ComponentLifecycle.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/core/TaskScheduler.h"
 
 namespace Engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (_countsInHierarchyVersion) HierarchyVersion::Bump();
+}
 
 Component* Component::FindOnObject(bool (*matches)(Component*)) const {
     if (_gameObject == nullptr) return nullptr;

@@ -93,7 +93,12 @@ public:
 protected:
     Component() = default;
     // Copies the values of the component only; the copy belongs to no object yet.
-    Component(const Component& other) : _enabled(other._enabled) {}
+    Component(const Component& other)
+        : _enabled(other._enabled), _countsInHierarchyVersion(other._countsInHierarchyVersion) {}
+    // For a type that no list derived from the hierarchy looks for and that is
+    // added and removed all the time (tweens): its coming and going leaves
+    // HierarchyVersion alone. An ObjectsOfTypeCache of such a type would go stale.
+    void LeaveOutOfHierarchyVersion() { _countsInHierarchyVersion = false; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -121,6 +126,7 @@ private:
     bool _enabledNotified = false;   // OnEnable ran and OnDisable has not yet
     bool _destroyRequested = false;
     bool _destroyed = false;         // OnDestroy ran; detached, freed at the end of the frame
+    bool _countsInHierarchyVersion = true;
     std::uint32_t _taskCount = 0;
     std::uint32_t _timerCount = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TaskScheduler.h"
@@ -160,6 +161,7 @@ bool ComponentLifecycle::IsLive(const Component& c) {
 
 void ComponentLifecycle::RequestDestroy(GameObject& object) {
     if (object._destroyRequested) return;
+    HierarchyVersion::Bump();
     LifecycleAccess::MarkTree(object);
     State().Destroys.push_back({&object, nullptr});
 }
@@ -172,12 +174,14 @@ void ComponentLifecycle::RequestDestroy(Component& component) {
         return;
     }
     component._destroyRequested = true;
+    if (component._countsInHierarchyVersion) HierarchyVersion::Bump();
     TaskScheduler::DropOwner(component);
     State().Destroys.push_back({nullptr, &component});
 }
 
 void ComponentLifecycle::DestroyNow(GameObject& object) {
     if (object._destroyCompleted) return;
+    HierarchyVersion::Bump();
     LifecycleAccess::RunDestroyHooks(object);
     if (auto owned = object.DetachFromOwner()) State().DeadObjects.push_back(std::move(owned));
 }
@@ -191,6 +195,7 @@ void ComponentLifecycle::DestroyNow(Component& component) {
         return;
     }
     component._destroyRequested = true;
+    if (component._countsInHierarchyVersion) HierarchyVersion::Bump();
     TaskScheduler::DropOwner(component);
     Sleep(component);
     if (component._destroyed) return;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/ComponentLifecycle.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -24,6 +25,7 @@ GameObject::~GameObject() {
     _components.clear();
     _transform.reset();
     --g_liveObjects;
+    HierarchyVersion::Bump();
 }
 
 std::size_t GameObject::LiveCount() { return g_liveObjects; }
@@ -46,6 +48,7 @@ GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
 
 GameObject* GameObject::Place(std::unique_ptr<GameObject> object, GameObject* parent) {
     GameObject* raw = object.get();
+    HierarchyVersion::Bump();
     if (parent) {
         raw->_parent = parent;
         parent->_children.push_back(std::move(object));
@@ -82,6 +85,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    HierarchyVersion::Bump();
     UpdateActivity(_parent ? _parent->_activeInHierarchy : true);
 }
 
@@ -108,6 +112,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (dynamic_cast<Transform*>(raw)) throw std::invalid_argument("AddComponent: the transform comes with the object");
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    if (raw->_countsInHierarchyVersion) HierarchyVersion::Bump();
     if (_activeInHierarchy) ComponentLifecycle::Wake(*raw);
 }
 
@@ -139,6 +144,7 @@ void GameObject::SetParent(GameObject* parent) {
                                     parent->_name + "'");
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
+    HierarchyVersion::Bump();
     if (parent) {
         _parent = parent;
         parent->_children.push_back(std::move(self));
@@ -172,6 +178,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     if (list.empty()) return;
     index = std::min(index, list.size() - 1);
     if (index == from) return;
+    HierarchyVersion::Bump();
     auto first = list.begin();
     if (from < index)
         std::rotate(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(from) + 1,

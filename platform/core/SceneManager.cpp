@@ -9,6 +9,7 @@
 #include "platform/core/ComponentLifecycle.h"
 #include "platform/core/FrameDriver.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/core/Log.h"
 
 namespace Engine {
@@ -58,6 +59,7 @@ bool Load(int buildIndex) {
         return false;
     }
     Registration registration = it->second;   // the builder may register scenes itself
+    HierarchyVersion::Bump();
     Empty(*s.Active);
     // The old scene's objects stay in the graveyard until the end of the frame.
     auto old = std::move(s.Active);
@@ -121,6 +123,7 @@ void SceneManager::KeepAcrossLoads(GameObject& root) {
     if (root.Parent() || root.GetScene() == s.Kept.get()) return;
     std::unique_ptr<GameObject> owned = root.DetachFromOwner();
     if (!owned) return;
+    HierarchyVersion::Bump();
     s.Kept->_roots.push_back(std::move(owned));
     root.SetSceneRecursive(s.Kept.get());
 }
@@ -140,6 +143,7 @@ void SceneManager::FreeRetiredScenes() { State().Retired.clear(); }
 void SceneManager::Reset() {
     auto& s = State();
     s.Pending.clear();
+    HierarchyVersion::Bump();
     Empty(*s.Active);
     Empty(*s.Kept);
     s.Retired.push_back(std::move(s.Active));

@@ -38,6 +38,8 @@ SdlFontLibrary::SdlFontLibrary(const Requests& requests) {
 
 SdlFontLibrary::~SdlFontLibrary() {
     for (OpenFont& font : _open) TTF_CloseFont(font.Handle);
+    for (MeasuringEntry& font : _measuring)
+        if (font.Handle) TTF_CloseFont(font.Handle);
     _open.clear();
     _byKey.clear();
     if (_ttfInitialized) TTF_Quit();
@@ -85,9 +87,13 @@ TTF_Font* SdlFontLibrary::Open(std::size_t face, int pixelSize) {
     return font;
 }
 
+std::size_t SdlFontLibrary::IndexOf(FontFace face) {
+    const auto index = static_cast<std::size_t>(face);
+    return index < FaceCount ? index : 0;
+}
+
 TTF_Font* SdlFontLibrary::Font(FontFace face, int pixelSize) {
-    auto index = static_cast<std::size_t>(face);
-    if (index >= FaceCount) index = 0;
+    const std::size_t index = IndexOf(face);
     pixelSize = std::clamp(pixelSize, 1, 2000);
     const std::uint32_t key = KeyOf(index, pixelSize);
     if (auto found = _byKey.find(key); found != _byKey.end()) {
@@ -112,8 +118,31 @@ TTF_Font* SdlFontLibrary::Font(FontFace face, int pixelSize) {
     return font;
 }
 
+TTF_Font* SdlFontLibrary::MeasuringFont(FontFace face, int pixelSize) {
+    const std::size_t index = IndexOf(face);
+    pixelSize = std::clamp(pixelSize, 1, 2000);
+    if (auto found = _byKey.find(KeyOf(index, pixelSize)); found != _byKey.end()) return found->second->Handle;
+    MeasuringEntry& measuring = _measuring[index];
+    if (measuring.Handle && measuring.PixelSize != pixelSize) {
+        // Resizing sets the metrics and shaping as opening at that size does.
+        if (TTF_SetFontSize(measuring.Handle, pixelSize) == 0) {
+            measuring.PixelSize = pixelSize;
+        } else {
+            TTF_CloseFont(measuring.Handle);
+            measuring = {};
+        }
+    }
+    if (!measuring.Handle) {
+        TTF_Font* font = Open(index, pixelSize);
+        // A face that cannot be opened is measured as it is drawn: with the fallback.
+        if (!font) return index == 0 ? nullptr : Font(face, pixelSize);
+        measuring = {font, pixelSize};
+    }
+    return measuring.Handle;
+}
+
 int SdlFontLibrary::Width(FontFace face, int pixelSize, std::string_view text) {
-    TTF_Font* font = Font(face, pixelSize);
+    TTF_Font* font = MeasuringFont(face, pixelSize);
     if (!font || text.empty()) return 0;
     _scratch.assign(text);
     int w = 0, h = 0;
@@ -122,7 +151,7 @@ int SdlFontLibrary::Width(FontFace face, int pixelSize, std::string_view text) {
 }
 
 int SdlFontLibrary::LineSkip(FontFace face, int pixelSize) {
-    TTF_Font* font = Font(face, pixelSize);
+    TTF_Font* font = MeasuringFont(face, pixelSize);
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 

@@ -4,7 +4,10 @@
 // its face, and every size of a face is a font object of its own, opened from
 // that memory, so that a size keeps its glyph cache however the sizes alternate.
 // At most MaxOpenFonts objects stay open; the one used least recently closes
-// first. A face whose family is not installed is logged as an error naming the
+// first. Measuring does not add to them: a size that is not open for drawing is
+// measured with one font object per face that is resized to each size asked for
+// (the fitting of text sizes tries many sizes and draws one), so sizes that are
+// only tried keep no font object, glyph cache and shaping tables of their own. A face whose family is not installed is logged as an error naming the
 // family and drawn with the Regular face (DejaVu Sans), the fallback; without
 // that one, nothing can be measured or drawn.
 
@@ -38,6 +41,9 @@ public:
 
     // The face at a pixel size, or nullptr when no font file could be opened.
     TTF_Font* Font(FontFace face, int pixelSize);
+    // The same metrics for measuring: the open font of that size if there is one,
+    // else the face's measuring font at that size. Valid until the next call.
+    TTF_Font* MeasuringFont(FontFace face, int pixelSize);
     const std::string& PathOf(FontFace face) const;
     bool HasFonts() const;
 
@@ -45,7 +51,7 @@ public:
     int LineSkip(FontFace face, int pixelSize);
 
     static constexpr std::size_t MaxOpenFonts = 64;
-    // Font objects open now, and font files read (for tests and benchmarks).
+    // Font objects open for drawing now, and font files read (for tests and benchmarks).
     std::size_t OpenFonts() const { return _open.size(); }
     std::size_t FilesRead() const { return _filesRead; }
 
@@ -59,13 +65,20 @@ private:
         std::uint32_t Key = 0;
         TTF_Font* Handle = nullptr;
     };
+    struct MeasuringEntry {
+        TTF_Font* Handle = nullptr;
+        int PixelSize = 0;
+    };
     static std::uint32_t KeyOf(std::size_t face, int pixelSize) {
         return static_cast<std::uint32_t>(face) << 16 | static_cast<std::uint32_t>(pixelSize);
     }
     bool ReadFile(std::size_t face);
     TTF_Font* Open(std::size_t face, int pixelSize);
 
+    static std::size_t IndexOf(FontFace face);
+
     std::array<Entry, FaceCount> _faces;
+    std::array<MeasuringEntry, FaceCount> _measuring;
     std::list<OpenFont> _open;  // most recently used first
     std::unordered_map<std::uint32_t, std::list<OpenFont>::iterator> _byKey;
     std::size_t _filesRead = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Objects.h"
+#include "platform/core/ObjectsOfTypeCache.h"
 #include "platform/core/RectTransform.h"
 
 namespace Engine {
@@ -11,6 +11,7 @@ namespace {
 struct ScalerState {
     float Scale = 1.0f;
     Vector2 Screen{1080.0f, 1920.0f};
+    ObjectsOfTypeCache<CanvasScaler> Scalers;
 };
 
 ScalerState& State() {
@@ -22,9 +23,9 @@ ScalerState& State() {
 
 bool CanvasScaler::Apply(int screenWidth, int screenHeight) {
     float reference = DefaultReferenceHeight;
-    if (auto* scaler = FindObjectOfType<CanvasScaler>(); scaler && scaler->ReferenceHeight > 0.0f)
-        reference = scaler->ReferenceHeight;
     auto& state = State();
+    if (auto* scaler = state.Scalers.FirstActive(); scaler && scaler->ReferenceHeight > 0.0f)
+        reference = scaler->ReferenceHeight;
     Vector2 screen{static_cast<float>(std::max(1, screenWidth)), static_cast<float>(std::max(1, screenHeight))};
     float scale = screen.y / reference;
     Vector2 canvas = screen / scale;

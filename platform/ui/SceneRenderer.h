@@ -3,7 +3,10 @@
 // sprite renderers by SortingOrder, then each root canvas by SortingOrder. A
 // canvas is drawn in hierarchy order (an object's graphics in component order,
 // then its children), skipping inactive objects and disabled graphics; group
-// alphas multiply down the tree and RectMask2D clips its subtree.
+// alphas multiply down the tree and RectMask2D clips its subtree. What it finds
+// in the hierarchy (the canvases and their objects' graphics, groups and masks,
+// the sprites, the camera) is kept between frames and found again only when
+// HierarchyVersion has moved.
 
 #include "platform/ui/DrawList.h"
 

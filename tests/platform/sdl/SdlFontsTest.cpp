@@ -103,5 +103,32 @@ TEST(SdlFontLibrary, EachSizeIsAFontOfItsOwnFromOneReadOfTheFile) {
     EXPECT_EQ(library.FilesRead(), files.size());
 }
 
+// Text-size fitting measures many sizes and draws one: the sizes only measured
+// open no font of their own, and measure as a font opened at that size does,
+// however the sizes alternate, on either side of a size open for drawing.
+TEST(SdlFontLibrary, SizesOnlyMeasuredOpenNoFontAndMeasureExactly) {
+    LogCapture log;
+    SdlFontLibrary library;
+    ASSERT_TRUE(library.HasFonts());
+    const char* sample = "Kreuzworträtsel WAVY";
+    auto check = [&](FontFace face, int size) {
+        TTF_Font* reference = TTF_OpenFont(library.PathOf(face).c_str(), size);
+        ASSERT_NE(reference, nullptr);
+        TTF_SetFontHinting(reference, TTF_HINTING_LIGHT);
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(reference, sample, &w, &h), 0);
+        EXPECT_EQ(library.Width(face, size, sample), w) << FontFaceName(face) << " " << size;
+        EXPECT_EQ(library.LineSkip(face, size), TTF_FontLineSkip(reference)) << FontFaceName(face) << " " << size;
+        TTF_CloseFont(reference);
+    };
+    for (FontFace face : {FontFace::Regular, FontFace::SemiBold})
+        for (int size : {60, 31, 45, 31, 9, 60}) check(face, size);
+    EXPECT_EQ(library.OpenFonts(), 0u);
+
+    ASSERT_NE(library.Font(FontFace::SemiBold, 45), nullptr);
+    for (int size : {45, 44, 45, 46}) check(FontFace::SemiBold, size);
+    EXPECT_EQ(library.OpenFonts(), 1u);
+}
+
 }  // namespace
 }  // namespace Engine::Testing

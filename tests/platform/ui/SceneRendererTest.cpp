@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "platform/core/Objects.h"
+
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -98,6 +103,53 @@ TEST_F(SceneRendererTest, CanvasesDrawBySortingOrder) {
     auto rects = Of(list, DrawOp::Rect);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0]->Tint, Color(0, 0, 1));
+}
+
+// The renderer keeps what it found in the hierarchy between frames: every kind
+// of change to the hierarchy between two frames shows in the second.
+TEST_F(SceneRendererTest, ChangesBetweenFramesAreDrawn) {
+    GameObject* canvas = MakeCanvas();
+    auto image = [](GameObject* o, float red) { o->AddComponent<Image>()->SetColor(Color(red, 0, 0)); };
+    GameObject* a = Box("A", canvas, 0, 0, 10, 10);
+    image(a, 0.1f);
+    GameObject* b = Box("B", canvas, 0, 0, 10, 10);
+    image(b, 0.2f);
+    GameObject* hidden = Box("Hidden", canvas, 0, 0, 10, 10);
+    image(hidden, 0.3f);
+    hidden->SetActive(false);
+    auto reds = [&] {
+        const DrawList list = Render();
+        std::vector<float> out;
+        for (const DrawCommand* c : Of(list, DrawOp::Rect)) out.push_back(c->Tint.r);
+        return out;
+    };
+    ASSERT_EQ(reds(), (std::vector<float>{0.1f, 0.2f}));
+
+    struct Case {
+        const char* Change;
+        std::function<void()> Apply;
+        std::vector<float> Drawn;
+    };
+    const Case cases[] = {
+        {"an object added", [&] { image(Box("C", b, 0, 0, 5, 5), 0.4f); }, {0.1f, 0.2f, 0.4f}},
+        {"an object activated", [&] { hidden->SetActive(true); }, {0.1f, 0.2f, 0.4f, 0.3f}},
+        {"an object deactivated", [&] { b->SetActive(false); }, {0.1f, 0.3f}},
+        {"a graphic added to a drawn object", [&] { image(a, 0.5f); }, {0.1f, 0.5f, 0.3f}},
+        {"an object moved under another", [&] { hidden->SetParent(a); }, {0.1f, 0.5f, 0.3f}},
+        {"siblings reordered",
+         [&] {
+             b->SetActive(true);
+             b->SetAsFirstSibling();
+         },
+         {0.2f, 0.4f, 0.1f, 0.5f, 0.3f}},
+        {"a group added that hides", [&] { a->AddComponent<CanvasGroup>()->Alpha = 0.0f; }, {0.2f, 0.4f}},
+        {"an object destroyed", [&] { DestroyImmediate(b); }, {}},
+        {"a canvas added", [&] { image(Box("D", MakeCanvas("Second"), 0, 0, 5, 5), 0.6f); }, {0.6f}},
+    };
+    for (const Case& c : cases) {
+        c.Apply();
+        EXPECT_EQ(reds(), c.Drawn) << c.Change;
+    }
 }
 
 TEST_F(SceneRendererTest, LineObjectShowsThePointsOfItsLastDraw) {
