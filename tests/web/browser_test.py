@@ -278,13 +278,13 @@ def run_game(game, site, shots, report):
             raise Failure("the puzzle shows no letter cells")
 
         drawn_before = browser.js("return Module.crosswords.frameWork.length;")
-        # Two letters tapped on the game's keyboard, one on a physical keyboard.
-        typed = "CAT"
+        # One letter tapped on the game's keyboard, one on a physical keyboard:
+        # two letters, as the first word of a puzzle may have no more.
+        typed = "CA"
         started = time.time()
-        for letter in typed[:2]:
-            page.tap("/Key" + letter)
-            time.sleep(0.25)
-        browser.press(typed[2])
+        page.tap("/Key" + typed[0])
+        time.sleep(0.25)
+        browser.press(typed[1])
         typing_seconds = time.time() - started
         page.settle()
         after = page.letters()
