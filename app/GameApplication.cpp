@@ -13,7 +13,6 @@
 
 #include "frame/BuildTargetsPool.h"
 #include "frame/LoggingCrashReporter.h"
-#include "frame/Static.h"
 #include "model/Difficulty.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
@@ -98,19 +97,9 @@ int RunGame(TargetGame game, std::span<const unsigned char> iconPng, int argc, c
     info.GameName = gameName;
     info.Version = std::string(ProjectVersion);
     info.IconPng = iconPng;
-    try {
-        BuildTargetsPool::SetResourceFolder("targets/" + gameName);
-        const auto& target = Assets::Scripts::Static::Target();
-        if (target.Game != game) {
-            Engine::Log::Error(gameName + ". The build targets in '" + BuildTargetsPool::ResourcePath() +
-                               "' select a target of " + Engine::EnumToString(target.Game) + ".");
-            return 1;
-        }
-        info.Title = target.AppName.empty() ? gameName : target.AppName;
-    } catch (const std::exception& exception) {
-        Engine::Log::Error(gameName + ". " + exception.what());
-        return 1;
-    }
+    const std::optional<std::string> title = BuildTargetsPool::LoadForGame(game);
+    if (!title) return 1;
+    info.Title = *title;
 
     // Headless runs (tests, screenshots) never reach out to the network.
     if (!offline && !options.Headless) Engine::WebRequests::Install(std::make_unique<Engine::CurlWebRequests>());

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
 namespace Assets::Scripts::Build {
@@ -108,6 +110,23 @@ void BuildTargetsPool::UnloadForTests() {
     auto& state = State();
     state.Pool.reset();
     state.Folder.clear();
+}
+
+std::optional<std::string> BuildTargetsPool::LoadForGame(TargetGame game) {
+    const std::string gameName = Engine::EnumToString(game);
+    try {
+        SetResourceFolder("targets/" + gameName);
+        const BuildTarget& target = Get().GetSelectedTarget();
+        if (target.Game != game) {
+            Engine::Log::Error(gameName + ". The build targets in '" + ResourcePath() + "' select a target of " +
+                               Engine::EnumToString(target.Game) + ".");
+            return std::nullopt;
+        }
+        return target.AppName.empty() ? gameName : target.AppName;
+    } catch (const std::exception& exception) {
+        Engine::Log::Error(gameName + ". " + exception.what());
+        return std::nullopt;
+    }
 }
 
 BuildTargetsPool BuildTargetsPool::FromJson(std::string_view text) {

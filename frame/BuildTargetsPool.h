@@ -15,6 +15,7 @@
 // error (std::runtime_error naming the problem).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     // Forgets the loaded pool and the folder, so that the next Get loads afresh.
     // For tests only.
     static void UnloadForTests();
+
+    // Loads the pool of `game` (from "targets/<game>") for an executable of
+    // that game: the window title of its selected target, or nothing, with
+    // the fault logged, when the pool cannot be read or selects another game.
+    static std::optional<std::string> LoadForGame(TargetGame game);
 
     // Reads and checks a pool from the asset's text.
     static BuildTargetsPool FromJson(std::string_view text);

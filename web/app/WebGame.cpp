@@ -4,11 +4,11 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frame/BuildTargetsPool.h"
 #include "frame/LoggingCrashReporter.h"
-#include "frame/Static.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -41,19 +41,9 @@ int RunWebGame(TargetGame game) {
     Engine::WebAppInfo info;
     info.GameName = gameName;
     info.Version = std::string(ProjectVersion);
-    try {
-        BuildTargetsPool::SetResourceFolder("targets/" + gameName);
-        const auto& target = Assets::Scripts::Static::Target();
-        if (target.Game != game) {
-            Engine::Log::Error(gameName + ". The build targets in '" + BuildTargetsPool::ResourcePath() +
-                               "' select a target of " + Engine::EnumToString(target.Game) + ".");
-            return 1;
-        }
-        info.Title = target.AppName.empty() ? gameName : target.AppName;
-    } catch (const std::exception& exception) {
-        Engine::Log::Error(gameName + ". " + exception.what());
-        return 1;
-    }
+    const std::optional<std::string> title = BuildTargetsPool::LoadForGame(game);
+    if (!title) return 1;
+    info.Title = *title;
 
     Engine::WebRequests::Install(std::make_unique<Engine::FetchWebRequests>());
     Engine::ImageDecoders::Install(std::make_unique<Engine::SdlImageDecoder>());
