@@ -29,7 +29,10 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
     PuzzleGenerator generator(_lexicon, _profile);
     const int threads = std::max(1, options.Threads);
     const int maxAttempts = options.MaxAttempts > 0 ? options.MaxAttempts : options.Count * 8 + 64;
-    int dense = 0, sparse = 0;  // accepted puzzles at and below the dense share
+    // Accepted puzzles at and below the dense share. A sparse one is taken
+    // only while the dense ones stay more than the sparse ones after it, so
+    // that the median (for an even count, both middle puzzles) is dense.
+    int dense = 0, sparse = 0;
 
     while (static_cast<int>(result.Records.size()) < options.Count && result.Attempts < maxAttempts) {
         const int first = result.Attempts;
@@ -37,7 +40,7 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
         std::vector<std::optional<CrosswordData>> built(static_cast<std::size_t>(batch));
         std::vector<double> seconds(static_cast<std::size_t>(batch), 0.0);
         std::atomic<int> next{0};
-        const double minCrossed = sparse >= dense ? _profile.DenseCrossedShare : 0.0;
+        const double minCrossed = sparse + 1 >= dense ? _profile.DenseCrossedShare : 0.0;
         auto work = [&] {
             for (int k; (k = next.fetch_add(1)) < batch;) {
                 auto t0 = std::chrono::steady_clock::now();
@@ -60,7 +63,7 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
             auto rep = PuzzleChecker::Check(*record, &_profile);
             bool ok = rep.Faults.empty();
             const bool isDense = rep.CrossedShare() >= _profile.DenseCrossedShare - 1e-9;
-            if (!isDense && sparse + 1 > dense) ok = false;
+            if (!isDense && sparse + 1 >= dense) ok = false;
             // Puzzles of one batch were built side by side: the later ones must still fit the caps.
             std::vector<std::pair<int, int>> uses;
             for (const auto& q : record->Questions) {

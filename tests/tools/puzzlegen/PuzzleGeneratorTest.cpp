@@ -122,14 +122,15 @@ TEST_F(PuzzleGeneratorTest, PoolDoesNotDependOnThreadsKeepsItsCapsAndLoadsInTheG
     ASSERT_EQ(r1.Records.size(), 4u);
     std::string json = PoolWriter::ToJson("", r1.Records);
     EXPECT_EQ(json, PoolWriter::ToJson("", r3.Records));
-    // Half the puzzles at least are dense, none below the limit.
+    // More than half the puzzles are dense (so is the median of an even
+    // count), none below the limit.
     int dense = 0;
     for (const auto& r : r1.Records) {
         const double share = PuzzleChecker::Check(r).CrossedShare();
         EXPECT_GE(share, profile.MinCrossedShare - 1e-9);
         if (share >= profile.DenseCrossedShare - 1e-9) ++dense;
     }
-    EXPECT_GE(2 * dense, static_cast<int>(r1.Records.size()));
+    EXPECT_GT(2 * dense, static_cast<int>(r1.Records.size()));
 
     std::vector<std::string> faults;
     auto pool = Assets::Scripts::CrosswordsPoolLoader::Parse(json, "english.json", &faults);
