@@ -43,6 +43,28 @@ public:
         return n;
     }
 
+    // Removes the members also in `other`; returns the count left.
+    std::size_t AndNotWith(const Bitset& other) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < _words.size(); ++i) {
+            _words[i] &= ~other._words[i];
+            n += static_cast<std::size_t>(std::popcount(_words[i]));
+        }
+        return n;
+    }
+
+    // Leaves `i` as the only member.
+    void KeepOnly(std::size_t i) {
+        for (auto& w : _words) w = 0;
+        Set(i);
+    }
+
+    bool Intersects(const Bitset& other) const {
+        for (std::size_t i = 0; i < _words.size(); ++i)
+            if (_words[i] & other._words[i]) return true;
+        return false;
+    }
+
     // Size of the intersection with `other`, stopping early once it reaches `limit`.
     std::size_t CountAnd(const Bitset& other, std::size_t limit) const {
         std::size_t n = 0;

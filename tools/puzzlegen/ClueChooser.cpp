@@ -29,6 +29,16 @@ bool ClueChooser::HasClue(int entry, const PoolUsage* usage) const {
     return false;
 }
 
+int ClueChooser::UsesLeft(int entry, const PoolUsage* usage) const {
+    const auto& clues = _lexicon.Entries()[static_cast<std::size_t>(entry)].Clues;
+    int left = 0;
+    for (std::size_t k = 0; k < clues.size(); ++k)
+        if (_profile.ClueKinds.find(clues[k].Kind) != std::string::npos)
+            left += PoolUsage::MaxPairUses - (usage ? usage->PairUses(entry, static_cast<int>(k)) : 0);
+    const int used = usage ? usage->AnswerUses(entry) : 0;
+    return std::max(0, std::min(left, PoolUsage::MaxAnswerUses(static_cast<int>(_lexicon.Entries()[static_cast<std::size_t>(entry)].Answer.size())) - used));
+}
+
 std::vector<const Lexicon::Clue*> ClueChooser::Ranked(int entryIndex, std::mt19937_64& rng, const PoolUsage* usage) const {
     const auto& entry = _lexicon.Entries()[static_cast<std::size_t>(entryIndex)];
     std::vector<const Lexicon::Clue*> out;

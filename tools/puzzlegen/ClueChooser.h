@@ -30,6 +30,8 @@ public:
 
     // True when the entry has a clue this difficulty allows that the pool has not used up.
     bool HasClue(int entry, const PoolUsage* usage) const;
+    // How many more times the pool may use the entry with a clue this difficulty allows.
+    int UsesLeft(int entry, const PoolUsage* usage) const;
 
 private:
     std::vector<const Lexicon::Clue*> Ranked(int entry, std::mt19937_64& rng, const PoolUsage* usage) const;

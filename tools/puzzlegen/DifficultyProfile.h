@@ -37,8 +37,12 @@ public:
     // Three-letter slots per puzzle: a language with few short words runs
     // out of fresh ones across a pool otherwise.
     int MaxThreeLetterRuns = 8;
+    // Four-letter slots per puzzle, for the same reason.
+    int MaxFourLetterRuns = 1 << 20;
     // Fill steps spent on one pattern before the next pattern is tried.
-    long long FillBudget = 4000;
+    long long FillBudget = 1000;
+    // Search steps spent on one pattern before it is given up.
+    int PatternSteps = 6000;
     // Patterns tried for one puzzle before the seed is given up.
     int MaxPatterns = 400;
 

@@ -64,6 +64,7 @@ GridPattern::Figures GridPattern::Analyze(int maxLength) {
         f.RunLetters += len;
         if (len == 2) ++f.TwoLetterRuns;
         if (len == 3) ++f.ThreeLetterRuns;
+        if (len == 4) ++f.FourLetterRuns;
         if (len > maxLength) f.OverlongLetters += len - maxLength;
     }
     Assign(f);

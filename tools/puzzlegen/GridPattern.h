@@ -27,6 +27,7 @@ public:
         int CrossedCells = 0;    // letter cells in two runs
         int TwoLetterRuns = 0;
         int ThreeLetterRuns = 0;
+        int FourLetterRuns = 0;
         int RunLetters = 0;      // sum of run lengths
         int OverlongLetters = 0; // letters beyond the longest allowed answer
         int UnassignedRuns = 0;  // runs no clue cell can take

@@ -19,6 +19,7 @@ double PatternGenerator::Cost(const GridPattern::Figures& f) const {
     const int threeCap = std::min({_maxThree, _profile.MaxThreeLetterRuns,
                                    static_cast<int>(std::floor(_profile.MaxThreeLetterShare * f.Runs + 1e-9))});
     cost += 2.0 * std::max(0, f.ThreeLetterRuns - threeCap);
+    cost += 1.0 * std::max(0, f.FourLetterRuns - std::min(_maxFour, _profile.MaxFourLetterRuns));
     const double crossed = std::max(_crossed, _profile.MinCrossedShare);
     cost += 1.0 * std::max(0.0, std::ceil(crossed * f.LetterCells - 1e-9) - f.CrossedCells);
     cost += 0.5 * std::max(0.0, std::ceil(_profile.MinMeanLength * f.Runs - 1e-9) - f.RunLetters);

@@ -22,11 +22,12 @@ public:
     // How far a pattern is from meeting the limits; 0 when it meets them all.
     double Cost(const GridPattern::Figures& f) const;
 
-    // Caps on two- and three-letter slots below the profile's, for when few
-    // fresh short words are left.
-    void LimitShortRuns(int maxTwo, int maxThree) {
+    // Caps on two-, three- and four-letter slots below the profile's, for
+    // when few fresh short words are left.
+    void LimitShortRuns(int maxTwo, int maxThree, int maxFour = 1 << 20) {
         _maxTwo = maxTwo;
         _maxThree = maxThree;
+        _maxFour = maxFour;
     }
 
     // The share of letter cells crossed by two slots that patterns must reach
@@ -37,6 +38,7 @@ private:
     const DifficultyProfile& _profile;
     int _maxTwo = 1 << 20;
     int _maxThree = 1 << 20;
+    int _maxFour = 1 << 20;
     double _crossed = 0;
 };
 

@@ -41,11 +41,12 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
         std::vector<double> seconds(static_cast<std::size_t>(batch), 0.0);
         std::atomic<int> next{0};
         const double minCrossed = sparse + 1 >= dense ? _profile.DenseCrossedShare : 0.0;
+        const int ahead = options.Count - static_cast<int>(result.Records.size()) + options.LaterPuzzles;
         auto work = [&] {
             for (int k; (k = next.fetch_add(1)) < batch;) {
                 auto t0 = std::chrono::steady_clock::now();
                 built[static_cast<std::size_t>(k)] =
-                    generator.Generate(SeedOf(options.Seed, _profile.Level, first + k), &usage, nullptr, 0, minCrossed);
+                    generator.Generate(SeedOf(options.Seed, _profile.Level, first + k), &usage, nullptr, 0, minCrossed, ahead);
                 seconds[static_cast<std::size_t>(k)] =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             }

@@ -3,7 +3,7 @@
 // in fixed batches of seeds; a batch sees the answer and clue uses of the pool
 // so far (earlier difficulties and earlier batches), and its puzzles are
 // accepted in seed order, so the pool depends on the seed only, not on the
-// number of threads or their timing. At least half the accepted puzzles are
+// number of threads or their timing. More than half the accepted puzzles are
 // as dense as the profile's dense share: a puzzle below it is accepted only
 // while that holds, and a batch started when it would not hold builds dense
 // puzzles only.
@@ -28,6 +28,9 @@ public:
         int BatchSize = 15;
         // Seeds tried at most; 0: eight per wanted puzzle and 64 more.
         int MaxAttempts = 0;
+        // Puzzles the pool builds after this difficulty's: each puzzle keeps
+        // its short slots to its share of the short words left for all of them.
+        int LaterPuzzles = 0;
         // Called on the calling thread after each batch with (accepted, wanted).
         std::function<void(int, int)> Progress;
     };

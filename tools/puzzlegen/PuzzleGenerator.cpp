@@ -1,6 +1,7 @@
 #include "tools/puzzlegen/PuzzleGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <random>
 
@@ -18,7 +19,7 @@ PuzzleGenerator::PuzzleGenerator(const Lexicon& lexicon, const DifficultyProfile
     : _lexicon(lexicon), _profile(profile) {}
 
 std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const PoolUsage* usage, Stats* stats,
-                                                       int maxPatterns, double minCrossed) const {
+                                                       int maxPatterns, double minCrossed, int puzzlesAhead) const {
     if (maxPatterns <= 0) maxPatterns = _profile.MaxPatterns;
     std::vector<double> aims;
     for (double aim : _profile.CrossedAims)
@@ -29,6 +30,7 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
     std::vector<std::pair<int, double>> words;
     const auto& entries = _lexicon.Entries();
     ClueChooser clues(_lexicon, _profile);
+    std::array<long long, 5> usesLeft{};  // by answer length 0..4
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
         double cost = _profile.BandCost[static_cast<std::size_t>(entry.Band)];
@@ -37,6 +39,7 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
         int cap = PoolUsage::MaxAnswerUses(static_cast<int>(entry.Answer.size()));
         double r = noise(rng);
         if (cost < 0 || used >= cap || entry.Level > _profile.Level || !clues.HasClue(id, usage)) continue;
+        if (entry.Answer.size() < usesLeft.size()) usesLeft[entry.Answer.size()] += clues.UsesLeft(id, usage);
         // The noise spreads the seeds of one batch over different words, so
         // that puzzles built side by side rarely use up the same answers.
         words.emplace_back(id, cost + 1.0 * used + (used + 1 >= cap ? 3.0 : 0.0) + 3.0 * r);
@@ -45,7 +48,15 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
     PatternGenerator patterns(_profile);
     // Short words run out first across a pool: keep the short slots to what
     // the fresh short words can still fill in many puzzles.
-    patterns.LimitShortRuns(index.Count(2) / 6, std::max(2, index.Count(3) / 12));
+    int maxTwo = index.Count(2) / 6, maxThree = std::max(2, index.Count(3) / 12), maxFour = 1 << 20;
+    if (puzzlesAhead > 0) {
+        // This puzzle's share of the short words' uses the pool has left.
+        auto share = [&](int length) { return static_cast<int>(usesLeft[static_cast<std::size_t>(length)] / puzzlesAhead); };
+        maxTwo = std::min(maxTwo, share(2));
+        maxThree = std::min(maxThree, std::max(1, share(3)));
+        maxFour = std::max(2, share(4));
+    }
+    patterns.LimitShortRuns(maxTwo, maxThree, maxFour);
     Stats local;
 
     for (int attempt = 0; attempt < maxPatterns; ++attempt) {
@@ -53,7 +64,7 @@ std::optional<CrosswordData> PuzzleGenerator::Generate(std::uint64_t seed, const
         if (!aims.empty())
             patterns.AimCrossedShare(aims[std::min(aims.size() - 1, static_cast<std::size_t>(attempt) * aims.size() /
                                                                         static_cast<std::size_t>(maxPatterns))]);
-        auto pattern = patterns.Generate(rng);
+        auto pattern = patterns.Generate(rng, _profile.PatternSteps);
         ++local.Patterns;
         if (!pattern) { ++local.FailedPatterns; continue; }
         GridFiller filler(*pattern, index);

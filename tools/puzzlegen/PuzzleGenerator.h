@@ -31,10 +31,14 @@ public:
     // Patterns aim only at the profile's crossed shares of at least `minCrossed`
     // (that share alone when none is). Nothing when no puzzle was found within
     // `maxPatterns` patterns (the profile's number when 0 or less).
+    // `puzzlesAhead` (when above 0) is how many puzzles the pool still wants,
+    // this one included: the two- to four-letter slots of a pattern are kept
+    // to this puzzle's share of the uses the pool has left of such words.
     std::optional<Assets::Scripts::CrosswordModel::CrosswordData> Generate(std::uint64_t seed,
                                                                            const PoolUsage* usage = nullptr,
                                                                            Stats* stats = nullptr, int maxPatterns = 0,
-                                                                           double minCrossed = 0) const;
+                                                                           double minCrossed = 0,
+                                                                           int puzzlesAhead = 0) const;
 
 private:
     const Lexicon& _lexicon;

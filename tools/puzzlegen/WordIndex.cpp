@@ -18,6 +18,7 @@ WordIndex::WordIndex(const Lexicon& lexicon, std::vector<std::pair<int, double>>
         g.Letters.assign(len * 26, Bitset(g.Entries.size()));
         for (std::size_t id = 0; id < g.Entries.size(); ++id) {
             const std::string& w = lexicon.Entries()[static_cast<std::size_t>(g.Entries[id])].Answer;
+            g.Flat += w;
             for (std::size_t p = 0; p < len; ++p) g.Letters[p * 26 + static_cast<std::size_t>(w[p] - 'A')].Set(id);
         }
     }

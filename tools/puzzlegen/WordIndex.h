@@ -21,6 +21,10 @@ public:
     int Count(int length) const;
     const std::string& Word(int length, int id) const { return _lexicon->Entries()[static_cast<std::size_t>(EntryOf(length, id))].Answer; }
     int EntryOf(int length, int id) const { return _byLength[static_cast<std::size_t>(length)].Entries[static_cast<std::size_t>(id)]; }
+    // The letters of a word, `length` of them, from one array per length.
+    const char* Letters(int length, int id) const {
+        return _byLength[static_cast<std::size_t>(length)].Flat.data() + static_cast<std::size_t>(id) * static_cast<std::size_t>(length);
+    }
     const Bitset& All(int length) const { return _byLength[static_cast<std::size_t>(length)].All; }
     const Bitset& WithLetter(int length, int position, char letter) const {
         return _byLength[static_cast<std::size_t>(length)].Letters[static_cast<std::size_t>(position * 26 + (letter - 'A'))];
@@ -31,6 +35,7 @@ public:
 private:
     struct Group {
         std::vector<int> Entries;
+        std::string Flat;
         Bitset All;
         std::vector<Bitset> Letters;
     };

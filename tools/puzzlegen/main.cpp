@@ -180,6 +180,8 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
             o.Seed = seed + (german ? 1000 : 0);
             o.Threads = threads;
             o.MaxAttempts = attempts[std::min(nth, attempts.size() - 1)] * count;
+            for (std::size_t later = nth + 1; later < std::size(kLevels); ++later)
+                o.LaterPuzzles += counts[std::min(later, counts.size() - 1)];
             std::string label = (german ? "de " : "en ") + Engine::EnumToString(level);
             o.Progress = [&](int done, int total) { ProgressBar(label, done, total); };
             auto t0 = std::chrono::steady_clock::now();
@@ -318,12 +320,14 @@ int CmdShow(const Paths& paths, bool german, Difficulty level, std::uint64_t see
 // were found, their shape and the time per puzzle: the figures to tune a
 // profile's crossed-share aims and fill budget by.
 int CmdTrial(const Paths& paths, bool german, Difficulty level, int seeds, const std::vector<double>& aims,
-             long long budget, int patternsPerSeed, int maxLength, int width, int height) {
+             long long budget, int patternsPerSeed, int patternSteps, int maxFour, int ahead, int maxLength, int width, int height) {
     Lexicon lexicon = Lexicon::Load(paths.Lexicon(german));
     auto profile = DifficultyProfile::For(level, german);
     if (!aims.empty()) profile.CrossedAims = aims;
     if (budget > 0) profile.FillBudget = budget;
     if (patternsPerSeed > 0) profile.MaxPatterns = patternsPerSeed;
+    if (patternSteps > 0) profile.PatternSteps = patternSteps;
+    if (maxFour > 0) profile.MaxFourLetterRuns = maxFour;
     if (maxLength > 0) profile.MaxLength = maxLength;
     if (width > 0) profile.Width = width;
     if (height > 0) profile.Height = height;
@@ -335,7 +339,7 @@ int CmdTrial(const Paths& paths, bool german, Difficulty level, int seeds, const
     for (int s = 1; s <= seeds; ++s) {
         PuzzleGenerator::Stats stats;
         auto t = std::chrono::steady_clock::now();
-        auto rec = gen.Generate(PoolBuilder::SeedOf(1, level, s), nullptr, &stats);
+        auto rec = gen.Generate(PoolBuilder::SeedOf(1, level, s), nullptr, &stats, 0, 0, ahead);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
         patterns += stats.Patterns;
         filled += stats.Filled;
@@ -427,6 +431,9 @@ int main(int argc, char** argv) {
     std::vector<double> aims;
     long long budget = 0;
     int patternsPerSeed = 0;
+    int patternSteps = 0;
+    int maxFour = 0;
+    int ahead = 0;
     int maxLength = 0;
     int width = 0, height = 0;
     auto* trial = app.add_subcommand("trial", "build puzzles from several seeds with a fresh pool, print the fill rate");
@@ -438,6 +445,9 @@ int main(int argc, char** argv) {
     trial->add_option("--aims", aims, "crossed shares to aim at, densest first (default: the profile's)");
     trial->add_option("--budget", budget, "fill steps per pattern (default: the profile's)");
     trial->add_option("--patterns", patternsPerSeed, "patterns per seed (default: the profile's)");
+    trial->add_option("--pattern-steps", patternSteps, "search steps per pattern (default: the profile's)");
+    trial->add_option("--ahead", ahead, "puzzles a fresh pool would still want: short slots kept to their share (default: no share)");
+    trial->add_option("--max-four", maxFour, "four-letter slots per puzzle at most (default: the profile's)");
     trial->add_option("--max-length", maxLength, "longest answer slot (default: the profile's)");
     trial->add_option("--width", width, "grid columns (default: the profile's)");
     trial->add_option("--height", height, "grid rows (default: the profile's)");
@@ -453,7 +463,7 @@ int main(int argc, char** argv) {
         if (*sample) return CmdSample(file.empty() ? paths.Pool(false) : fs::path(file), n, sampleSeed, perDifficulty);
         if (*trial)
             return CmdTrial(paths, showLang == "de", Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal),
-                            seeds, aims, budget, patternsPerSeed, maxLength, width, height);
+                            seeds, aims, budget, patternsPerSeed, patternSteps, maxFour, ahead, maxLength, width, height);
         if (*show)
             return CmdShow(paths, showLang == "de",
                            Engine::ParseEnum<Difficulty>(level).value_or(Difficulty::Normal), showSeed);
