@@ -15,6 +15,9 @@ DifficultyProfile DifficultyProfile::For(Assets::Scripts::Difficulty level, bool
         p.BandCost = {0, 0.0, 0.8, 2.0, -1, -1};
         p.ClueKinds = "d";
         p.MaxThreeLetterShare = 0.15;
+        // Easy needs the short words most and comes first: it keeps nothing
+        // back; the later difficulties lean on rarer answers and indirect clues.
+        p.LaterShortWordShare = 0.0;
         break;
     case Difficulty::Normal:
         // Slots of nine or ten letters crossed in every letter are what dense

@@ -41,6 +41,9 @@ public:
     int MaxFourLetterRuns = 1 << 20;
     // Fill steps spent on one pattern before the next pattern is tried.
     long long FillBudget = 1000;
+    // How much of a puzzle's share of the short words a puzzle of a later
+    // difficulty keeps back from this one's.
+    double LaterShortWordShare = 0.5;
     // Search steps spent on one pattern before it is given up.
     int PatternSteps = 6000;
     // Patterns tried for one puzzle before the seed is given up.

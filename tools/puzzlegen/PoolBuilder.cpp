@@ -41,7 +41,8 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
         std::vector<double> seconds(static_cast<std::size_t>(batch), 0.0);
         std::atomic<int> next{0};
         const double minCrossed = sparse + 1 >= dense ? _profile.DenseCrossedShare : 0.0;
-        const int ahead = options.Count - static_cast<int>(result.Records.size()) + options.LaterPuzzles;
+        const int ahead = options.Count - static_cast<int>(result.Records.size()) +
+                          static_cast<int>(options.LaterPuzzles * _profile.LaterShortWordShare);
         auto work = [&] {
             for (int k; (k = next.fetch_add(1)) < batch;) {
                 auto t0 = std::chrono::steady_clock::now();

@@ -29,7 +29,8 @@ public:
         // Seeds tried at most; 0: eight per wanted puzzle and 64 more.
         int MaxAttempts = 0;
         // Puzzles the pool builds after this difficulty's: each puzzle keeps
-        // its short slots to its share of the short words left for all of them.
+        // its short slots to its share of the short words left, a later
+        // puzzle counting as the profile's LaterShortWordShare of one.
         int LaterPuzzles = 0;
         // Called on the calling thread after each batch with (accepted, wanted).
         std::function<void(int, int)> Progress;

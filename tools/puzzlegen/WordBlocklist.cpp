@@ -68,9 +68,14 @@ bool WordBlocklist::BlocksWord(const std::string& word) const {
     const std::string w = Normal(word);
     if (w.empty() || _allowed.count(w)) return false;
     for (const auto& b : _long) {
-        if (_german ? w.find(b) != std::string::npos
-                    : (w.rfind(b, 0) == 0 || (w.size() >= b.size() && w.compare(w.size() - b.size(), b.size(), b) == 0)))
+        if (_german) {
+            const std::size_t at = w.find(b);
+            // "-isch-" after a stem is the adjective suffix (lettische, inzwischen), not the slang word.
+            if (at != std::string::npos && !(at > 0 && b.rfind("isch", 0) == 0 && w.find(b, at + 1) == std::string::npos))
+                return true;
+        } else if (w.rfind(b, 0) == 0 || (w.size() >= b.size() && w.compare(w.size() - b.size(), b.size(), b) == 0)) {
             return true;
+        }
     }
     for (const auto& b : _short) {
         const bool starts = w.rfind(b, 0) == 0;

@@ -121,7 +121,9 @@ class Blocklist:
         w = translit(word).lower() if self.lang == "de" else word.lower()
         if w in self.allowed:
             return False
-        if self.lang == "de" and any(b in w for b in self.long):
+        # "-isch-" after a stem is the adjective suffix (lettische, inzwischen), not the slang word.
+        if self.lang == "de" and any(b in w and not (b.startswith("isch") and w.find(b) > 0 and w.count(b) == 1)
+                                     for b in self.long):
             return True
         if self.lang == "en" and any(w.startswith(b) or w.endswith(b) for b in self.long):
             return True

@@ -19,10 +19,11 @@ TEST(WordBlocklistTest, MatchesStemsAndCompounds) {
     EXPECT_TRUE(en.BlocksText("Oh god damn it"));
     EXPECT_FALSE(en.BlocksText("Bird of +night"));
 
-    WordBlocklist de({"hure", "zigeuner", "sex"}, {"churer"}, true, {"bombe", "shop"});
+    WordBlocklist de({"hure", "zigeuner", "sex", "ische"}, {"churer"}, true, {"bombe", "shop"});
     const std::pair<const char*, bool> german[] = {
         {"HUREN", true},     {"Hurenbock", true}, {"ZIGEUNERN", true}, {"Zigeunerschnitzel", true},  // inside compounds
         {"Sexbombe", true},  {"SEXSHOP", true},   {"Sextett", false},  {"Churer", false},
+        {"Ische", true},     {"lettische", false}, {"inzwischen", false},  // the adjective suffix after a stem
     };
     for (const auto& [word, blocked] : german) EXPECT_EQ(de.BlocksWord(word), blocked) << word;
 }
