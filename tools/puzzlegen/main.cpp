@@ -193,9 +193,11 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
                         wall, Quantile(result.Seconds, 0.5), Quantile(result.Seconds, 0.9));
             if (static_cast<int>(result.Records.size()) < count) status = 1;
             records.insert(records.end(), result.Records.begin(), result.Records.end());
+            // Written after every difficulty, so that a long build stopped
+            // halfway keeps the difficulties it finished.
+            PoolWriter::Write(outDir / (german ? "german.json" : "english.json"), german ? "_de" : "", records);
         }
         fs::path path = outDir / (german ? "german.json" : "english.json");
-        PoolWriter::Write(path, german ? "_de" : "", records);
         std::vector<CrosswordData> loaded;
         int faults = LoadCheck(path, &loaded);
         std::printf("wrote %s: %zu records, the game's loader accepts %zu (%d refused)\n", path.string().c_str(),
