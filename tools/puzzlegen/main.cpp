@@ -160,7 +160,7 @@ std::unordered_set<std::string> ReadWordList(const fs::path& path, bool lowerCas
 }
 
 int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>& counts, std::uint64_t seed, int threads,
-            const std::vector<int>& attempts, fs::path outDir) {
+            const std::vector<int>& attempts, fs::path outDir, bool resume) {
     if (outDir.empty()) outDir = paths.Pools();
     int status = 0;
     for (bool german : {false, true}) {
@@ -170,11 +170,40 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
         std::printf("== %s pool (%zu lexicon answers, %d threads, seed %llu)\n", german ? "German" : "English",
                     lexicon.Entries().size(), threads, static_cast<unsigned long long>(seed));
         PoolUsage usage(lexicon);
+        // A stopped build's file holds the difficulties it finished: those
+        // with all their puzzles are taken as they are, with their uses, and
+        // the build goes on from the first one that is short (the same pool
+        // as one build from the start gives).
+        std::vector<CrosswordData> finished;
+        const fs::path file = outDir / (german ? "german.json" : "english.json");
+        if (resume && fs::exists(file) && LoadCheck(file, &finished) != 0) finished.clear();
         for (const Difficulty& level : kLevels) {
+            const auto nth = static_cast<std::size_t>(&level - kLevels);
+            std::vector<CrosswordData> done;
+            for (const auto& r : finished)
+                if (r.Difficulty == level) done.push_back(r);
+            if (resume && static_cast<int>(done.size()) >= counts[std::min(nth, counts.size() - 1)]) {
+                done.resize(static_cast<std::size_t>(counts[std::min(nth, counts.size() - 1)]));
+                for (const auto& r : done)
+                    for (const auto& q : r.Questions) {
+                        const int e = lexicon.Find(q.Answer);
+                        int clue = -1;
+                        if (e >= 0) {
+                            const auto& list = lexicon.Entries()[static_cast<std::size_t>(e)].Clues;
+                            for (std::size_t c = 0; c < list.size(); ++c)
+                                if (list[c].Text == q.Question) clue = static_cast<int>(c);
+                        }
+                        usage.Add(e, clue);
+                    }
+                std::printf("%-10s %zu puzzles kept from %s\n", Engine::EnumToString(level).c_str(), done.size(),
+                            file.string().c_str());
+                records.insert(records.end(), done.begin(), done.end());
+                continue;
+            }
+            resume = false;
             auto profile = DifficultyProfile::For(level, german);
             PoolBuilder builder(lexicon, profile);
             PoolBuilder::Options o;
-            const auto nth = static_cast<std::size_t>(&level - kLevels);
             const int count = counts[std::min(nth, counts.size() - 1)];
             o.Count = count;
             o.Seed = seed + (german ? 1000 : 0);
@@ -388,6 +417,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 20240601;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string out;
+    bool resume = false;
     auto* pool = app.add_subcommand("pool", "build the pools from the lexicons and write them");
     pool->add_option("--lang", lang, "en, de or both")->check(CLI::IsMember({"en", "de", "both"}))->capture_default_str();
     pool->add_option("--count", count, "puzzles per difficulty: one number, or one per difficulty")
@@ -400,6 +430,7 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->expected(1, 3);
     pool->add_option("--out", out, "output folder (default: assets/puzzles under --root)");
+    pool->add_flag("--resume", resume, "keep the difficulties a stopped build of the same options finished in --out");
 
     std::string file;
     auto* figures = app.add_subcommand("figures", "shape and vocabulary figures of a pool");
@@ -459,7 +490,7 @@ int main(int argc, char** argv) {
     paths.Hyphen = hyphen;
     paths.Dict = dict;
     try {
-        if (*pool) return CmdPool(paths, lang, count, seed, threads, attempts, out);
+        if (*pool) return CmdPool(paths, lang, count, seed, threads, attempts, out, resume);
         if (*figures) return CmdFigures(paths, file);
         if (*faults) return CmdFaults(paths, file, list);
         if (*sample) return CmdSample(file.empty() ? paths.Pool(false) : fs::path(file), n, sampleSeed, perDifficulty);
