@@ -92,7 +92,7 @@ void EditorialDecisions::Parse(const std::string& text, const std::string& name)
             if (eq == std::string::npos || eq + 1 >= parts[i].size()) fail("clue without a mark: " + parts[i]);
             const char mark = parts[i][eq + 1];
             if (mark != 'd' && mark != 'i' && mark != 'x') fail("unknown clue mark in " + parts[i]);
-            d.Clues.emplace(FirstLower(Trim(parts[i].substr(0, eq))), mark);
+            d.Clues.emplace(Trim(parts[i].substr(0, eq)), mark);
         }
         _decisions.emplace(parts[0], std::move(d));
     }
@@ -106,8 +106,14 @@ const EditorialDecisions::Decision* EditorialDecisions::Find(const std::string& 
 char EditorialDecisions::Mark(const std::string& answer, const std::string& clue) const {
     const Decision* d = Find(answer);
     if (!d) return 0;
-    auto it = d->Clues.find(FirstLower(clue));
-    return it == d->Clues.end() ? 0 : it->second;
+    // The clue as written decides first: the verb "kläffen" is accepted
+    // where the noun "Kläffen" is not. Otherwise the lexicon may have changed
+    // the case of its first letter (English clues start upper case).
+    if (auto it = d->Clues.find(clue); it != d->Clues.end()) return it->second;
+    const std::string folded = FirstLower(clue);
+    for (const auto& [text, mark] : d->Clues)
+        if (FirstLower(text) == folded) return mark;
+    return 0;
 }
 
 }  // namespace PuzzleGen

@@ -22,7 +22,7 @@ public:
         Verdict Level = Verdict::Reject;
         bool Abbreviation = false;
         std::string Reason;
-        std::map<std::string, char> Clues;  // clue text -> 'd', 'i' or 'x'
+        std::map<std::string, char> Clues;  // clue text as written -> 'd', 'i' or 'x'
     };
 
     // Reads every "<language>-*.tsv" of the folder in name order; the first
@@ -32,8 +32,9 @@ public:
 
     // Nothing when the answer was not read.
     const Decision* Find(const std::string& answer) const;
-    // The mark of a clue of an answer, compared without regard to the case of
-    // its first letter; 0 when the answer or the clue was not read.
+    // The mark of a clue of an answer: of the clue as written, else of one that
+    // differs only in the case of its first letter; 0 when the answer or the
+    // clue was not read.
     char Mark(const std::string& answer, const std::string& clue) const;
     std::size_t Size() const { return _decisions.size(); }
 

@@ -16,13 +16,16 @@ TEST(EditorialDecisionsTest, ReadsVerdictsAndMarks) {
         "DOPE\treject\tunsafe\tPot=x:unsafe\n"
         "UFO\tnormal,abbr\t\tFlying saucer=d\n"
         "EQUAL\tnormal\t\tA=B=i\n"
+        "BELLEN\teasy\t\tKläffen=x:wrong\tkläffen=d\n"
         "#DONE\n",
         "en-1.tsv");
-    EXPECT_EQ(d.Size(), 4u);
+    EXPECT_EQ(d.Size(), 5u);
     ASSERT_NE(d.Find("AHEM"), nullptr);
     EXPECT_EQ(d.Find("AHEM")->Level, EditorialDecisions::Verdict::Easy);
     EXPECT_EQ(d.Mark("AHEM", "Hem"), 'x');
     EXPECT_EQ(d.Mark("AHEM", "throat clearing"), 'd');  // the first letter's case does not matter
+    EXPECT_EQ(d.Mark("BELLEN", "kläffen"), 'd');         // ... unless both spellings were decided
+    EXPECT_EQ(d.Mark("BELLEN", "Kläffen"), 'x');
     EXPECT_EQ(d.Find("DOPE")->Level, EditorialDecisions::Verdict::Reject);
     EXPECT_EQ(d.Find("DOPE")->Reason, "unsafe");
     EXPECT_TRUE(d.Find("UFO")->Abbreviation);
