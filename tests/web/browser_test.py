@@ -262,7 +262,16 @@ def run_game(game, site, shots, report):
         menu_shown = browser.js("return Module.crosswords.sceneShownAt['Main'] || 0;")
         shot("1-menu")
         # Nothing moves on the menu: the animation frames come, nothing is drawn.
+        # The menu first comes to rest: a download that fails on a machine
+        # without a network may still redraw a panel once.
         drawn = browser.js("return Module.crosswords.framesDrawn;")
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            time.sleep(1)
+            now = browser.js("return Module.crosswords.framesDrawn;")
+            if now == drawn:
+                break
+            drawn = now
         time.sleep(2)
         idle = browser.js("return Module.crosswords.framesDrawn;") - drawn
         if idle:
