@@ -87,4 +87,12 @@ int Lexicon::Find(const std::string& answer) const {
     return static_cast<int>(it - _entries.begin());
 }
 
+int Lexicon::FindClue(int entry, const std::string& text) const {
+    if (entry < 0 || static_cast<std::size_t>(entry) >= _entries.size()) return -1;
+    const auto& clues = _entries[static_cast<std::size_t>(entry)].Clues;
+    for (std::size_t c = 0; c < clues.size(); ++c)
+        if (clues[c].Text == text) return static_cast<int>(c);
+    return -1;
+}
+
 }  // namespace PuzzleGen

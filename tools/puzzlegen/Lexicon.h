@@ -34,6 +34,8 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
     // Index of the entry with this answer, or -1.
     int Find(const std::string& answer) const;
+    // Index of the clue with this text among an entry's clues, or -1 (also for entry -1).
+    int FindClue(int entry, const std::string& text) const;
 
 private:
     std::vector<Entry> _entries;  // sorted by answer

@@ -69,13 +69,8 @@ PoolBuilder::Result PoolBuilder::Build(const Options& options, PoolUsage& usage)
             // Puzzles of one batch were built side by side: the later ones must still fit the caps.
             std::vector<std::pair<int, int>> uses;
             for (const auto& q : record->Questions) {
-                int e = _lexicon.Find(q.Answer);
-                int clue = -1;
-                if (e >= 0) {
-                    const auto& list = _lexicon.Entries()[static_cast<std::size_t>(e)].Clues;
-                    for (std::size_t c = 0; c < list.size(); ++c)
-                        if (list[c].Text == q.Question) clue = static_cast<int>(c);
-                }
+                const int e = _lexicon.Find(q.Answer);
+                const int clue = _lexicon.FindClue(e, q.Question);
                 uses.emplace_back(e, clue);
                 if (e < 0 || clue < 0 || usage.Exhausted(e) || usage.PairUses(e, clue) >= PoolUsage::MaxPairUses) ok = false;
             }

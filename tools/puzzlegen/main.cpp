@@ -187,13 +187,7 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
                 for (const auto& r : done)
                     for (const auto& q : r.Questions) {
                         const int e = lexicon.Find(q.Answer);
-                        int clue = -1;
-                        if (e >= 0) {
-                            const auto& list = lexicon.Entries()[static_cast<std::size_t>(e)].Clues;
-                            for (std::size_t c = 0; c < list.size(); ++c)
-                                if (list[c].Text == q.Question) clue = static_cast<int>(c);
-                        }
-                        usage.Add(e, clue);
+                        usage.Add(e, lexicon.FindClue(e, q.Question));
                     }
                 std::printf("%-10s %zu puzzles kept from %s\n", Engine::EnumToString(level).c_str(), done.size(),
                             file.string().c_str());
