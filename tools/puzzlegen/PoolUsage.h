@@ -13,8 +13,9 @@ namespace PuzzleGen {
 class PoolUsage {
 public:
     static constexpr int MaxPairUses = 2;
-    // Short words are few, so they may come back more often than long ones.
-    static int MaxAnswerUses(int length) { return length <= 2 ? 15 : length == 3 ? 10 : 8; }
+    // Short words are few, so they may come back more often than long ones (fill
+    // words repeat in every crossword magazine).
+    static int MaxAnswerUses(int length) { return length <= 2 ? 15 : length <= 4 ? 12 : 8; }
 
     PoolUsage() = default;
     explicit PoolUsage(const Lexicon& lexicon);

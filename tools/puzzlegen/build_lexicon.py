@@ -20,7 +20,10 @@ at a point the hyphenation patterns of Debian's hyphen-en-us / hyphen-de allow
 
 Only answers and clues that an editor read and accepted reach the lexicon;
 the automatic filters below run on top of the editorial decisions, so a pair
-either of them rejects stays out.
+either of them rejects stays out. An editor may also add an answer that no
+synonym source holds (HUND, TUER, KUH): it comes in with the editor's clues
+when it is a word of the language's word list, has a frequency band and passes
+the block- and denylists like every other answer.
 
 With --reading-list DIR it also writes, per language, the answers of the read
 core (the common bands, and the short answers of every band that dense grids
@@ -445,6 +448,19 @@ class Entry:
         return self.level + ("A" if self.abbr else "")
 
 
+def add_editors_answers(source, decisions, word_of):
+    """Answers an editor added that no synonym source holds: word_of(answer)
+    gives their source record (band, Easy or not) or None when the answer is
+    not a known, unblocked word."""
+    for answer, (verdict, _, clues) in decisions.items():
+        if verdict == "reject" or answer in source or not any(m in ("d", "i") for _, m in clues):
+            continue
+        info = word_of(answer)
+        if info is not None:
+            source[answer] = dict(info, abbr=False, difficult_only=False, candidates=[], confirmed=set(),
+                                  indirect=set(), editors=True)
+
+
 def build_entries(lang, source, decisions, filters, hyph):
     """The lexicon: decided answers that the source filters keep, with their
     accepted clues that the clue filters keep, wrapped."""
@@ -492,20 +508,30 @@ def unwrapped(text):
     return text.replace("-+", "").replace(" +", " ").lower()
 
 
+def clue_key(text):
+    """The clue text a solver reads as one, whether or not it carries the
+    abbreviation mark: "Tonne (Abk.)" and "Tonne" are the same clue."""
+    key = unwrapped(text)
+    for mark in (" (abbr.)", " (abk.)"):
+        if key.endswith(mark):
+            return key[: -len(mark)]
+    return key
+
+
 def cap_clue_texts(entries):
     """One clue text serves at most MAX_ANSWERS_PER_CLUE answers: those where
     it ranks best (a direct clue before an indirect one, earlier before later)."""
     users = {}
     for answer, e in entries.items():
         for rank, (mark, text) in enumerate(e.clues):
-            users.setdefault(unwrapped(text), []).append((mark != "d", rank, answer))
+            users.setdefault(clue_key(text), []).append((mark != "d", rank, answer))
     for key, lst in users.items():
         if len(lst) <= MAX_ANSWERS_PER_CLUE:
             continue
         lst.sort()
         for _, _, answer in lst[MAX_ANSWERS_PER_CLUE:]:
             e = entries[answer]
-            e.clues = [(m, t) for m, t in e.clues if unwrapped(t) != key]
+            e.clues = [(m, t) for m, t in e.clues if clue_key(t) != key]
 
 
 def write_lexicon(path, entries):
@@ -789,6 +815,19 @@ def english(npm, out, editorial, reading_list):
 
     decisions = load_decisions(editorial, "en")
     hyph = Hyphenator(HYPHEN_EN, "en", american)
+
+    def editors_word(answer):
+        low = answer.lower()
+        if low not in scowl or low in unsafe_lemmas or low in brand_lemmas or low in denylist or blocklist.blocks_word(low):
+            return None
+        if len(low) == 2 and low not in ENGLISH_TWO_LETTER:
+            return None
+        band = band_of(low)
+        if band is None:
+            return None
+        return {"band": band, "easy_ok": band <= 2 and low in american}
+
+    add_editors_answers(source, decisions, editors_word)
     german_words = set(w.lower() for w in load_lines(NGERMAN))
     american_all = set(w.lower() for w in load_lines(AMERICAN))
 
@@ -878,7 +917,8 @@ def german(npm, out, editorial, reading_list):
     bad = set(w.lower() for w in json.load(open(os.path.join(npm, "naughty-words", "de.json"))))
     bad |= load_word_file("blocklist-de.txt")
     vocabulary = set(translit(w).lower() for w in dictionary)
-    blocklist = Blocklist(bad, load_word_file("allowlist-de.txt"), "de", vocabulary)
+    allowed = load_word_file("allowlist-de.txt")
+    blocklist = Blocklist(bad, allowed, "de", vocabulary)
     denylist = load_word_file("denylist-de.txt")
     translations, dict_bad = load_de_en()
 
@@ -996,6 +1036,26 @@ def german(npm, out, editorial, reading_list):
 
     decisions = load_decisions(editorial, "de")
     hyph = Hyphenator(HYPHEN_DE, "de", dictionary)
+
+    spelled = {}
+    for w in sorted(dictionary):
+        if re.fullmatch(r"[a-zäöüß]+", w):
+            spelled.setdefault(translit(w), w)
+
+    def editors_word(answer):
+        low = spelled.get(answer)
+        if low is None or len(answer) == 2 and answer not in GERMAN_TWO_LETTER:
+            return None
+        # A word the thesaurus labels as an insult in one sense (Hund, Esel) may
+        # still be added by an editor for its plain sense once it is allowlisted.
+        if low in bad_terms and low not in allowed or low in brand_terms or low in denylist or low in dict_bad:
+            return None
+        if blocklist.blocks_word(low) or not real_word(low) or english_looking(low):
+            return None
+        band = band_of(low)
+        return {"band": band, "easy_ok": band <= 3}
+
+    add_editors_answers(source, decisions, editors_word)
 
     def known_clue_word(w):
         return real_word(w) or w.lower() in dictionary or bool(hyph.compound_points(w))
