@@ -13,7 +13,7 @@ PACKAGES=(
   # engine back end
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   # storage, downloads, JSON
-  libsqlite3-dev libcurl4-gnutls-dev nlohmann-json3-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   # fonts, found by family name through fontconfig
   libfontconfig-dev fonts-inter fonts-comic-neue fonts-dejavu-core
   # the desktop's colour scheme (desktop portal on the session bus)
