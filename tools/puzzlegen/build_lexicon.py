@@ -747,14 +747,18 @@ def english(npm, out, editorial, reading_list):
         return g
 
     source = {}
-    for lemma, all_senses in senses.items():
+    def answer_band(lemma):
+        """The frequency band of a word fit to be an answer, or None."""
         if lemma in unsafe_lemmas or lemma in brand_lemmas or lemma in denylist or blocklist.blocks_word(lemma):
-            continue
+            return None
         if lemma not in scowl or ROMAN.fullmatch(lemma) and lemma not in ("mix", "mid"):
-            continue
+            return None
         if len(lemma) == 2 and lemma not in ENGLISH_TWO_LETTER:
-            continue
-        band = band_of(lemma)
+            return None
+        return band_of(lemma)
+
+    for lemma, all_senses in senses.items():
+        band = answer_band(lemma)
         if band is None:
             continue
         lower = [s for s in all_senses if lemma in synsets[(s[2], s[3])][0]]
@@ -818,11 +822,7 @@ def english(npm, out, editorial, reading_list):
 
     def editors_word(answer):
         low = answer.lower()
-        if low not in scowl or low in unsafe_lemmas or low in brand_lemmas or low in denylist or blocklist.blocks_word(low):
-            return None
-        if len(low) == 2 and low not in ENGLISH_TWO_LETTER:
-            return None
-        band = band_of(low)
+        band = answer_band(low)
         if band is None:
             return None
         return {"band": band, "easy_ok": band <= 2 and low in american}
@@ -983,6 +983,18 @@ def german(npm, out, editorial, reading_list):
     def brand_word(w):
         return w.lower() in brand_terms or w.lower() in denylist
 
+    def answer_word_ok(low, answer, editors=False):
+        """A word fit to be an answer. A word the thesaurus labels as an insult
+        in one sense (Hund, Esel) may still be added by an editor for its plain
+        sense once it is allowlisted."""
+        if low in bad_terms and not (editors and low in allowed):
+            return False
+        if low in brand_terms or low in denylist or low in dict_bad or blocklist.blocks_word(low):
+            return False
+        if len(answer) == 2 and answer not in GERMAN_TWO_LETTER:
+            return False
+        return len(answer) == 2 or real_word(low) and not english_looking(low)
+
     source = {}
     for terms in groups:
         for position, (plain, labels) in enumerate(terms):
@@ -996,13 +1008,7 @@ def german(npm, out, editorial, reading_list):
             if not re.fullmatch(r"[A-Z]+", answer) or not MIN_ANSWER <= len(answer) <= MAX_ANSWER:
                 continue
             low = plain.lower()
-            if low in bad_terms or low in brand_terms or low in denylist or low in dict_bad:
-                continue
-            if blocklist.blocks_word(low):
-                continue
-            if len(answer) == 2 and answer not in GERMAN_TWO_LETTER:
-                continue
-            if len(answer) > 2 and (not real_word(low) or english_looking(low)):
+            if not answer_word_ok(low, answer):
                 continue
             band = band_of(low)
             rare = any(l in labels for l in RARE_LABELS)
@@ -1044,13 +1050,7 @@ def german(npm, out, editorial, reading_list):
 
     def editors_word(answer):
         low = spelled.get(answer)
-        if low is None or len(answer) == 2 and answer not in GERMAN_TWO_LETTER:
-            return None
-        # A word the thesaurus labels as an insult in one sense (Hund, Esel) may
-        # still be added by an editor for its plain sense once it is allowlisted.
-        if low in bad_terms and low not in allowed or low in brand_terms or low in denylist or low in dict_bad:
-            return None
-        if blocklist.blocks_word(low) or not real_word(low) or english_looking(low):
+        if low is None or not answer_word_ok(low, answer, editors=True):
             return None
         band = band_of(low)
         return {"band": band, "easy_ok": band <= 3}

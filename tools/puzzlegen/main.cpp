@@ -179,11 +179,12 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
         if (resume && fs::exists(file) && LoadCheck(file, &finished) != 0) finished.clear();
         for (const Difficulty& level : kLevels) {
             const auto nth = static_cast<std::size_t>(&level - kLevels);
+            const int count = counts[std::min(nth, counts.size() - 1)];
             std::vector<CrosswordData> done;
             for (const auto& r : finished)
                 if (r.Difficulty == level) done.push_back(r);
-            if (resume && static_cast<int>(done.size()) >= counts[std::min(nth, counts.size() - 1)]) {
-                done.resize(static_cast<std::size_t>(counts[std::min(nth, counts.size() - 1)]));
+            if (resume && static_cast<int>(done.size()) >= count) {
+                done.resize(static_cast<std::size_t>(count));
                 for (const auto& r : done)
                     for (const auto& q : r.Questions) {
                         const int e = lexicon.Find(q.Answer);
@@ -198,7 +199,6 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
             auto profile = DifficultyProfile::For(level, german);
             PoolBuilder builder(lexicon, profile);
             PoolBuilder::Options o;
-            const int count = counts[std::min(nth, counts.size() - 1)];
             o.Count = count;
             o.Seed = seed + (german ? 1000 : 0);
             o.Threads = threads;
@@ -218,12 +218,11 @@ int CmdPool(const Paths& paths, const std::string& lang, const std::vector<int>&
             records.insert(records.end(), result.Records.begin(), result.Records.end());
             // Written after every difficulty, so that a long build stopped
             // halfway keeps the difficulties it finished.
-            PoolWriter::Write(outDir / (german ? "german.json" : "english.json"), german ? "_de" : "", records);
+            PoolWriter::Write(file, german ? "_de" : "", records);
         }
-        fs::path path = outDir / (german ? "german.json" : "english.json");
         std::vector<CrosswordData> loaded;
-        int faults = LoadCheck(path, &loaded);
-        std::printf("wrote %s: %zu records, the game's loader accepts %zu (%d refused)\n", path.string().c_str(),
+        int faults = LoadCheck(file, &loaded);
+        std::printf("wrote %s: %zu records, the game's loader accepts %zu (%d refused)\n", file.string().c_str(),
                     records.size(), loaded.size(), faults);
         if (faults) status = 1;
         for (Difficulty level : kLevels) PrintFigures(loaded, level, &lexicon, german);
